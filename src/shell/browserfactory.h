@@ -1,0 +1,23 @@
+// The contract between the shell and the home-page browser plugin.
+#pragma once
+
+#include <QtPlugin>
+#include <QString>
+
+class QWidget;
+
+// Implemented by the browser plugin, which the shell loads with QPluginLoader
+// the first time a pupil asks for the home page, so that the executable never
+// links the web engine.
+class BrowserFactory {
+public:
+    virtual ~BrowserFactory() = default;
+
+    // A new browser window (frmBrowser), not yet shown, with no parent. It
+    // opens startingAddress when it is shown; an empty address opens nothing.
+    // The caller owns the window; it deletes itself when closed.
+    virtual QWidget *createBrowser(const QString &startingAddress) = 0;
+};
+
+#define BrowserFactory_iid "jp.menseki.BrowserFactory/1.0"
+Q_DECLARE_INTERFACE(BrowserFactory, BrowserFactory_iid)
