@@ -1,0 +1,155 @@
+// Load, draw, grade, answer-check and hint steps of every exercise page.
+#include "exercisepage.h"
+
+#include "random.h"
+
+#include <QMessageBox>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <ranges>
+
+namespace pages {
+
+namespace {
+
+constexpr std::array kAnswerLabels = {"Label7(0)", "Label7(1)"};
+constexpr std::array kMarkLabels = {"Label8(0)", "Label8(1)"};
+constexpr std::array kAnswerUnitLabels = {"Label9(0)", "Label9(1)"};
+
+const QString kRight = QStringLiteral("○");
+const QString kWrong = QStringLiteral("×");
+
+std::vector<const char *> holdButtonsOf(const PageDefinition &d) {
+    std::vector<const char *> names{kCheckButton};
+    if (d.hintButton)
+        names.push_back(d.hintButton);
+    return names;
+}
+
+}  // namespace
+
+const char *ExercisePage::answerLabel(size_t slot) { return kAnswerLabels.at(slot); }
+const char *ExercisePage::markLabel(size_t slot) { return kMarkLabels.at(slot); }
+const char *ExercisePage::answerUnitLabel(size_t slot) { return kAnswerUnitLabels.at(slot); }
+
+ExercisePage::ExercisePage(const PageDefinition &definition, RandomSource &random)
+    : LayoutWindow(definition.window, holdButtonsOf(definition)), def_(definition), random_(random) {
+    for (size_t i = 0; i < def_.problems.size(); ++i) {
+        setVisible(answerLabel(i), false);
+        setVisible(markLabel(i), false);
+        setVisible(answerUnitLabel(i), false);
+    }
+    for (const char *name : def_.hiddenAtLoad)
+        setVisible(name, false);
+    showHint(false);
+    button(kCheckButton)->setEnabled(false);
+
+    // Answer boxes first, then every other box and button in the order the
+    // layout created them.
+    std::vector<const char *> order;
+    for (const Slot &s : def_.problems)
+        order.push_back(s.answerBox);
+    for (const toolkit::Control &c : def_.window.controls | std::views::reverse)
+        if (c.isWidget() && std::ranges::none_of(order, [&](const char *n) { return std::strcmp(n, c.name) == 0; }))
+            order.push_back(c.name);
+    setTabOrder(order);
+    box(def_.problems.front().answerBox)->setFocus();
+
+    for (const Draw &d : def_.draws)
+        connect(button(d.button), &QPushButton::clicked, this, [this, &d] { draw(d); });
+    connect(button(kGradeButton), &QPushButton::clicked, this, &ExercisePage::grade);
+    connect(holdButton(kCheckButton), &toolkit::HoldButton::mouseDown, this, [this] { showAnswers(true); });
+    connect(holdButton(kCheckButton), &toolkit::HoldButton::mouseUp, this, [this] {
+        showAnswers(false);
+        focusFirstAnswer();
+    });
+    if (def_.hintButton) {
+        toolkit::HoldButton *hint = holdButton(def_.hintButton);
+        hint->setFocusPolicy(Qt::TabFocus);  // holding it must not move the focus
+        connect(hint, &toolkit::HoldButton::mouseDown, this, [this] { showHint(true); });
+        connect(hint, &toolkit::HoldButton::mouseUp, this, [this] { showHint(false); });
+    }
+    connect(button(def_.contentsButton), &QPushButton::clicked, this, &ExercisePage::contentsRequested);
+    connect(button(kExitButton), &QPushButton::clicked, this, &ExercisePage::exitRequested);
+}
+
+void ExercisePage::setVisible(const char *name, bool shown) { item(name)->setVisible(shown); }
+
+void ExercisePage::focusFirstAnswer() { box(def_.problems.front().answerBox)->setFocus(); }
+
+void ExercisePage::setCheckEnabled(bool enabled) {
+    // A draw during a hold disables the button before its release arrives.
+    if (!enabled && answersShown_)
+        showAnswers(false);
+    button(kCheckButton)->setEnabled(enabled);
+}
+
+void ExercisePage::draw(const Draw &d) {
+    Sheet sheet(*this, &random_);
+    try {
+        for (const char *name : d.clears)
+            sheet.setText(name, QString());
+        for (const char *name : d.limits)
+            sheet.setLimit(name, d.length);
+        random_.reseed();
+        d.fill(sheet);
+    } catch (const ArithmeticFault &) {
+        reportFault();
+        return;
+    }
+    for (size_t i = 0; i < def_.problems.size(); ++i)
+        setVisible(markLabel(i), false);
+    sheet.commit();
+    focusFirstAnswer();
+    setCheckEnabled(false);
+}
+
+void ExercisePage::grade() {
+    Sheet sheet(*this);
+    try {
+        // Every area is computed before the first slot is marked.
+        for (size_t i = 0; i < def_.problems.size(); ++i)
+            sheet.setNumber(answerLabel(i), def_.problems[i].area(sheet));
+    } catch (const ArithmeticFault &) {
+        reportFault();
+        return;
+    }
+    for (size_t i = 0; i < def_.problems.size(); ++i) {
+        const bool right = sheet.text(answerLabel(i)) == sheet.text(def_.problems[i].answerBox);
+        sheet.setText(markLabel(i), right ? kRight : kWrong);
+    }
+    sheet.commit();
+    for (size_t i = 0; i < def_.problems.size(); ++i)
+        setVisible(markLabel(i), true);
+    focusFirstAnswer();
+    setCheckEnabled(true);
+}
+
+void ExercisePage::showAnswers(bool shown) {
+    answersShown_ = shown;
+    for (size_t i = 0; i < def_.problems.size(); ++i) {
+        setVisible(answerLabel(i), shown);
+        setVisible(answerUnitLabel(i), shown);
+    }
+}
+
+void ExercisePage::showHint(bool shown) {
+    for (const char *name : def_.hintItems)
+        setVisible(name, shown);
+}
+
+void ExercisePage::reportFault() {
+    // Window-modal but not blocking: the page stays as it was before the click
+    // and is usable again as soon as the pupil closes the message.
+    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                QStringLiteral("数が大きすぎて計算できません。\n"
+                                               "数を小さくしてから、もう一度ためしてください。"),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("faultMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+}  // namespace pages

@@ -1,0 +1,148 @@
+// LenientNumber, NumberText and the draw's rounding.
+#include "numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace pages {
+
+double lenientNumber(const QString &text) {
+    // Collect the readable prefix as plain ASCII, then convert it in one go
+    // with a locale-independent parser.
+    std::string number;
+    number.reserve(32);
+    bool negative = false;
+    bool signRead = false, digitsSeen = false, pointSeen = false;
+    bool inExponent = false, exponentSignRead = false, exponentDigits = false;
+    std::string exponent;
+    for (const QChar qc : text) {
+        const char16_t ch = qc.unicode();
+        if (ch == u' ' || ch == u'\t' || ch == u'\n')
+            continue;
+        if (inExponent) {
+            if ((ch == u'+' || ch == u'-') && !exponentSignRead && !exponentDigits) {
+                exponentSignRead = true;
+                if (ch == u'-')
+                    exponent.push_back('-');
+                continue;
+            }
+            if (ch >= u'0' && ch <= u'9') {
+                exponentDigits = true;
+                exponent.push_back(char(ch));
+                continue;
+            }
+            break;
+        }
+        if ((ch == u'+' || ch == u'-') && !signRead && !digitsSeen && !pointSeen) {
+            signRead = true;
+            negative = ch == u'-';
+            continue;
+        }
+        if (ch >= u'0' && ch <= u'9') {
+            digitsSeen = true;
+            number.push_back(char(ch));
+            continue;
+        }
+        if (ch == u'.' && !pointSeen) {
+            pointSeen = true;
+            number.push_back('.');
+            continue;
+        }
+        if ((ch == u'E' || ch == u'e') && digitsSeen) {
+            inExponent = true;
+            continue;
+        }
+        break;
+    }
+    if (!digitsSeen)
+        return 0.0;
+    if (exponentDigits)
+        number += "e" + exponent;
+
+    double value = 0.0;
+    const char *first = number.data();
+    const char *last = first + number.size();
+    const auto parsed = std::from_chars(first, last, value, std::chars_format::general);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone on overflow and underflow; tell
+        // them apart by the decimal magnitude of the text.
+        const auto exponentAt = number.find('e');
+        const std::string mantissa = number.substr(0, exponentAt);
+        std::string whole = mantissa.substr(0, mantissa.find('.'));
+        whole.erase(0, whole.find_first_not_of('0'));
+        long long scale = 0;
+        if (exponentAt != std::string::npos) {
+            const char *from = number.data() + exponentAt + 1;
+            if (std::from_chars(from, last, scale).ec == std::errc::result_out_of_range)
+                scale = *from == '-' ? -(1LL << 62) : (1LL << 62);
+        }
+        const long long magnitude = scale + (whole.empty() ? -1 : (long long)whole.size());
+        value = magnitude > 0 ? HUGE_VAL : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+QString numberText(double x) {
+    if (!std::isfinite(x))
+        return QString::number(x);
+    // Fifteen significant digits, correctly rounded: d.dddddddddddddde±x.
+    char buf[40];
+    const auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
+    const std::string_view text(buf, size_t(result.ptr - buf));
+    const auto e = text.find('e');
+    std::string digits;
+    digits.push_back(text[0]);
+    digits.append(text.substr(2, e - 2));
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    if (digits == "0")
+        return QStringLiteral("0");
+
+    std::string out;
+    if (x < 0)
+        out.push_back('-');
+    if (exponent >= 15 || exponent < -15) {
+        out.push_back(digits[0]);
+        if (digits.size() > 1) {
+            out.push_back('.');
+            out.append(digits, 1);
+        }
+        out.push_back('E');
+        out.push_back(exponent < 0 ? '-' : '+');
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10)
+            out.push_back('0');
+        out += std::to_string(magnitude);
+    } else if (exponent < 0) {
+        out += "0.";
+        out.append(size_t(-exponent - 1), '0');
+        out += digits;
+    } else {
+        const size_t whole = size_t(exponent) + 1;
+        if (digits.size() <= whole) {
+            out += digits;
+            out.append(whole - digits.size(), '0');
+        } else {
+            out.append(digits, 0, whole);
+            out.push_back('.');
+            out.append(digits, whole);
+        }
+    }
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
+int drawnValue(double u) {
+    // nearbyint follows the default rounding mode, round half to even.
+    return int(std::nearbyint(u * 1000.0));
+}
+
+Real Real::checked(double v) {
+    if (!std::isfinite(v))
+        throw ArithmeticFault();
+    return Real(v);
+}
+
+}  // namespace pages

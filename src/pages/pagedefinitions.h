@@ -1,0 +1,10 @@
+// The ten exercise pages, each defined in its own unit.
+#pragma once
+
+#include "exercisepage.h"
+
+namespace pages {
+
+const PageDefinition &page01();
+
+}  // namespace pages

@@ -1,0 +1,18 @@
+// The clock-seeded generator of the program.
+#include "random.h"
+
+#include <chrono>
+
+namespace pages {
+
+void ClockRandom::reseed() {
+    engine_.seed(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                 std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+double ClockRandom::next() {
+    // The top 53 bits, scaled: exactly uniform on the doubles k / 2^53, never 1.
+    return double(engine_() >> 11) * 0x1.0p-53;
+}
+
+}  // namespace pages

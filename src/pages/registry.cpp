@@ -1,0 +1,32 @@
+// Pages 1 to 10 with the topics that the contents page names.
+#include "registry.h"
+
+#include "pagedefinitions.h"
+
+namespace pages {
+
+namespace {
+
+using toolkit::Weight;
+
+constexpr toolkit::FontSpec kTopic{12, Weight::Bold};
+constexpr toolkit::FontSpec kLongTopic{11.25, Weight::Bold};
+
+constexpr PageEntry kPages[] = {
+    {"1", "正方形と長方形の面積", kLongTopic, page01},
+    {"2", "三角形の面積", kTopic, nullptr},
+    {"3", "円の面積", kTopic, nullptr},
+    {"4", "台形と平行四辺形の面積", kLongTopic, nullptr},
+    {"5", "応用問題", kTopic, nullptr},
+    {"6", "応用問題", kTopic, nullptr},
+    {"7", "応用問題（難）", kTopic, nullptr},
+    {"8", "応用問題（難）", kTopic, nullptr},
+    {"9", "応用問題（難）", kTopic, nullptr},
+    {"10", "応用問題（難）", kTopic, nullptr},
+};
+
+}  // namespace
+
+std::span<const PageEntry> pageEntries() { return kPages; }
+
+}  // namespace pages

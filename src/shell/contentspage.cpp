@@ -1,0 +1,72 @@
+// The contents page's layout, generated from the page registry.
+#include "contentspage.h"
+
+#include "registry.h"
+
+#include <array>
+#include <vector>
+
+namespace shell {
+
+namespace {
+
+using namespace toolkit;
+
+constexpr std::uint32_t kGreen = 0x00C0FFC0, kTopicBack = 0x00E0E0E0;
+constexpr std::array kButtons = {"Command1", "Command2", "Command3", "Command4", "Command5",
+                                 "Command6", "Command7", "Command8", "Command9", "Command10"};
+constexpr std::array kLabels = {"Label1", "Label2", "Label3", "Label4", "Label5",
+                                "Label6", "Label7", "Label8", "Label9", "Label10"};
+constexpr const char *kExit = "Command11";
+constexpr const char *kHomePage = "Command12";
+
+// Pages 1 to 5 stand in the left column, 6 to 10 in the right, a row every
+// 600 twips; each topic label stands right of its button.
+constexpr int kPerColumn = 5;
+constexpr int kRowTop = 120, kRowStep = 600;
+constexpr int kButtonLeft[] = {240, 3240};
+constexpr int kLabelLeft[] = {1080, 3960};
+
+const std::vector<Control> &contentsLayout() {
+    static const std::vector<Control> controls = [] {
+        std::vector<Control> c;
+        c.push_back(button(kHomePage, {600, 3120, 2655, 495}, "ホームページへようこそ", 0x0000FF00));
+        c.push_back(button(kExit, {3960, 3120, 1935, 495}, "終了", kGreen).bold(12));
+        const auto pages = pages::pageEntries();
+        const auto place = [](size_t i) {
+            return std::pair{i / kPerColumn, kRowTop + kRowStep * int(i % kPerColumn)};
+        };
+        for (size_t i = pages.size(); i-- > 0;) {
+            const auto [column, top] = place(i);
+            c.push_back(button(kButtons.at(i), {kButtonLeft[column], top, 615, 495}, pages[i].number, kGreen).bold(12));
+        }
+        for (size_t i = pages.size(); i-- > 0;) {
+            const auto [column, top] = place(i);
+            c.push_back(label(kLabels.at(i), {kLabelLeft[column], top, 1935, 495}, pages[i].topic)
+                            .back(kTopicBack)
+                            .bordered()
+                            .centred()
+                            .font(pages[i].topicFont.points, pages[i].topicFont.weight));
+        }
+        return c;
+    }();
+    return controls;
+}
+
+}  // namespace
+
+ContentsPage::ContentsPage()
+    : LayoutWindow(toolkit::WindowSpec{"Form20", "目次", 6630, 3825, 0x00808080, {}, contentsLayout()}) {
+    std::vector<const char *> order(kButtons.begin(), kButtons.begin() + long(pages::pageEntries().size()));
+    order.push_back(kExit);
+    order.push_back(kHomePage);
+    setTabOrder(order);
+    button(kButtons[0])->setFocus();
+
+    for (size_t i = 0; i < pages::pageEntries().size(); ++i)
+        connect(button(kButtons[i]), &QPushButton::clicked, this, [this, i] { emit pageRequested(int(i) + 1); });
+    connect(button(kExit), &QPushButton::clicked, this, &ContentsPage::exitRequested);
+    connect(button(kHomePage), &QPushButton::clicked, this, &ContentsPage::homePageRequested);
+}
+
+}  // namespace shell

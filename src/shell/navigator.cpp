@@ -1,0 +1,101 @@
+// WindowSwitch and the program's end.
+#include "navigator.h"
+
+#include "contentspage.h"
+#include "exercisepage.h"
+#include "registry.h"
+
+#include <QCoreApplication>
+
+#include <utility>
+
+namespace shell {
+
+Navigator::Navigator(pages::RandomSource &random, QObject *parent) : QObject(parent), random_(random) {}
+
+Navigator::~Navigator() {
+    ending_ = true;
+    QWidget *main = std::exchange(main_, nullptr);
+    const QList<QWidget *> browsers = std::exchange(browsers_, {});
+    delete main;
+    qDeleteAll(browsers);
+}
+
+void Navigator::start() { switchTo(1); }
+
+QWidget *Navigator::create(int target) {
+    if (target == kContents) {
+        auto *contents = new ContentsPage;
+        connect(contents, &ContentsPage::pageRequested, this, &Navigator::switchTo);
+        connect(contents, &ContentsPage::exitRequested, this, &Navigator::end);
+        connect(contents, &ContentsPage::homePageRequested, this, &Navigator::openBrowser);
+        return contents;
+    }
+    const auto entries = pages::pageEntries();
+    if (target < 1 || size_t(target) > entries.size() || !entries[size_t(target) - 1].definition)
+        return nullptr;
+    auto *page = new pages::ExercisePage(entries[size_t(target) - 1].definition(), random_);
+    connect(page, &pages::ExercisePage::contentsRequested, this, [this] { switchTo(kContents); });
+    connect(page, &pages::ExercisePage::exitRequested, this, &Navigator::end);
+    return page;
+}
+
+void Navigator::switchTo(int target) {
+    if (ending_)
+        return;
+    toolkit::LayoutWindow *next = static_cast<toolkit::LayoutWindow *>(create(target));
+    if (!next)
+        return;  // a page not built yet: the contents page stays as it is
+    if (QWidget *old = main_) {
+        // The click that asked for the switch is still being handled inside
+        // the old window, so it is hidden now and destroyed once that is over.
+        main_ = nullptr;
+        old->disconnect(this);
+        old->hide();
+        old->deleteLater();
+    }
+    main_ = next;
+    // A close request from the system unloads the window like a switch would.
+    next->setAttribute(Qt::WA_DeleteOnClose);
+    connect(next, &QObject::destroyed, this, &Navigator::forget);
+    next->showCentred();
+}
+
+void Navigator::openBrowser() {
+    if (QWidget *browser = launcher_.open(QStringLiteral(MENSEKI_HOME_PAGE), main_)) {
+        browsers_.append(browser);
+        connect(browser, &QObject::destroyed, this, &Navigator::forget);
+    }
+}
+
+void Navigator::forget(QObject *window) {
+    if (window == main_)
+        main_ = nullptr;
+    browsers_.removeAll(static_cast<QWidget *>(window));
+    if (!main_ && browsers_.isEmpty() && !ending_) {
+        ending_ = true;
+        emit ended();
+        QCoreApplication::quit();
+    }
+}
+
+void Navigator::end() {
+    if (ending_)
+        return;
+    ending_ = true;
+    for (QWidget *w : std::as_const(browsers_)) {
+        w->hide();
+        w->deleteLater();
+    }
+    browsers_.clear();
+    if (main_) {
+        main_->disconnect(this);
+        main_->hide();
+        main_->deleteLater();
+        main_ = nullptr;
+    }
+    emit ended();
+    QCoreApplication::quit();
+}
+
+}  // namespace shell

@@ -1,0 +1,152 @@
+// Layout tables: windows described as constexpr lists of controls, in twips.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+#include <span>
+
+namespace toolkit {
+
+// Layouts give places and sizes in twips; at 96 dpi a pixel is 15 twips.
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int pixels(int twips) { return twips / kTwipsPerPixel; }
+
+// A colour as the layouts write it, &H00BBGGRR&: red in the lowest byte.
+struct Colour {
+    std::uint32_t bgr = 0;
+    bool set = false;
+
+    constexpr Colour() = default;
+    constexpr explicit Colour(std::uint32_t value) : bgr(value), set(true) {}
+
+    constexpr int red() const { return int(bgr & 0xFF); }
+    constexpr int green() const { return int((bgr >> 8) & 0xFF); }
+    constexpr int blue() const { return int((bgr >> 16) & 0xFF); }
+    QColor toQColor() const { return QColor(red(), green(), blue()); }
+};
+
+enum class Weight : std::uint8_t { Regular, Bold };
+
+// "ＭＳ Ｐゴシック" at a point size; a size of 0 means the window's default font.
+struct FontSpec {
+    double points = 0;
+    Weight weight = Weight::Regular;
+    constexpr bool isSet() const { return points > 0; }
+};
+
+enum class Kind : std::uint8_t { Button, TextBox, Label, Line, Shape };
+enum class Pen : std::uint8_t { Solid, Dashed, Dotted, None };
+enum class Figure : std::uint8_t { Rectangle, Circle };
+
+// One control of a layout table. Geometry is left, top, width, height in
+// twips, except for lines, whose four numbers are X1, Y1, X2, Y2.
+struct Control {
+    Kind kind = Kind::Label;
+    const char *name = "";
+    int g[4] = {0, 0, 0, 0};
+    const char *caption = "";  // UTF-8; a text box's initial text
+    const char *tooltipText = nullptr;
+    Colour backColour{};
+    Colour foreColour{};
+    Colour penColour{};
+    FontSpec fontSpec{};
+    int maxLength = 0;  // text boxes: 0 means no limit
+    int penWidth = 1;
+    Pen pen = Pen::Solid;
+    Figure figure = Figure::Rectangle;
+    bool isCentred = false;
+    bool isBordered = false;  // labels: a single black frame; text boxes: the sunken frame
+    bool isAutoSize = false;
+    bool isFilled = false;  // shapes: inside painted with the back colour
+
+    constexpr Control back(std::uint32_t bgr) const { auto c = *this; c.backColour = Colour(bgr); return c; }
+    constexpr Control fore(std::uint32_t bgr) const { auto c = *this; c.foreColour = Colour(bgr); return c; }
+    constexpr Control colour(std::uint32_t bgr) const { auto c = *this; c.penColour = Colour(bgr); return c; }
+    constexpr Control font(double points, Weight w = Weight::Regular) const { auto c = *this; c.fontSpec = {points, w}; return c; }
+    constexpr Control bold(double points) const { return font(points, Weight::Bold); }
+    constexpr Control tip(const char *text) const { auto c = *this; c.tooltipText = text; return c; }
+    constexpr Control centred() const { auto c = *this; c.isCentred = true; return c; }
+    constexpr Control bordered() const { auto c = *this; c.isBordered = true; return c; }
+    constexpr Control borderless() const { auto c = *this; c.isBordered = false; return c; }
+    constexpr Control autoSize() const { auto c = *this; c.isAutoSize = true; return c; }
+    constexpr Control maxLen(int n) const { auto c = *this; c.maxLength = n; return c; }
+    constexpr Control dashed() const { auto c = *this; c.pen = Pen::Dashed; return c; }
+    constexpr Control dotted() const { auto c = *this; c.pen = Pen::Dotted; return c; }
+    constexpr Control noOutline() const { auto c = *this; c.pen = Pen::None; return c; }
+    constexpr Control width(int px) const { auto c = *this; c.penWidth = px; return c; }
+    constexpr Control circle() const { auto c = *this; c.figure = Figure::Circle; return c; }
+    constexpr Control filled(std::uint32_t bgr) const { auto c = *this; c.isFilled = true; c.backColour = Colour(bgr); return c; }
+
+    constexpr bool isWidget() const { return kind == Kind::Button || kind == Kind::TextBox; }
+    QRect rect() const { return {pixels(g[0]), pixels(g[1]), pixels(g[2]), pixels(g[3])}; }
+    QPoint from() const { return {pixels(g[0]), pixels(g[1])}; }
+    QPoint to() const { return {pixels(g[2]), pixels(g[3])}; }
+};
+
+struct Twips {
+    int a, b, c, d;
+};
+
+// Every button of the program is graphical: its face is filled with its back colour.
+constexpr Control button(const char *name, Twips t, const char *caption, std::uint32_t back) {
+    Control c;
+    c.kind = Kind::Button;
+    c.name = name;
+    c.g[0] = t.a, c.g[1] = t.b, c.g[2] = t.c, c.g[3] = t.d;
+    c.caption = caption;
+    c.backColour = Colour(back);
+    return c;
+}
+
+constexpr Control box(const char *name, Twips t) {
+    Control c;
+    c.kind = Kind::TextBox;
+    c.name = name;
+    c.g[0] = t.a, c.g[1] = t.b, c.g[2] = t.c, c.g[3] = t.d;
+    c.isBordered = true;
+    return c;
+}
+
+constexpr Control label(const char *name, Twips t, const char *caption = "") {
+    Control c;
+    c.kind = Kind::Label;
+    c.name = name;
+    c.g[0] = t.a, c.g[1] = t.b, c.g[2] = t.c, c.g[3] = t.d;
+    c.caption = caption;
+    return c;
+}
+
+constexpr Control line(const char *name, Twips t) {
+    Control c;
+    c.kind = Kind::Line;
+    c.name = name;
+    c.g[0] = t.a, c.g[1] = t.b, c.g[2] = t.c, c.g[3] = t.d;
+    return c;
+}
+
+constexpr Control shape(const char *name, Twips t) {
+    Control c;
+    c.kind = Kind::Shape;
+    c.name = name;
+    c.g[0] = t.a, c.g[1] = t.b, c.g[2] = t.c, c.g[3] = t.d;
+    return c;
+}
+
+// A main window: its caption, client area in twips, colours, font and controls
+// listed front to back.
+struct WindowSpec {
+    const char *name;
+    const char *caption;
+    int clientWidth;
+    int clientHeight;
+    std::uint32_t backColour;
+    FontSpec font{};
+    std::span<const Control> controls;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,113 @@
+// Turns a layout table into widgets.
+#include "layoutwindow.h"
+
+#include "fonts.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+#include <cstring>
+#include <ranges>
+
+namespace toolkit {
+
+LayoutWindow::LayoutWindow(const WindowSpec &spec, std::span<const char *const> holdButtons)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QString::fromLatin1(spec.name));
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Colour(spec.backColour).toQColor());
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(layoutFont(spec.font));
+    resize(pixels(spec.clientWidth), pixels(spec.clientHeight));
+
+    // Later siblings are stacked on top, so build each layer back to front.
+    items_.reserve(qsizetype(spec.controls.size()));
+    for (const Control &c : spec.controls | std::views::reverse)
+        if (!c.isWidget())
+            make(c, false);
+    const auto isHold = [&](const Control &c) {
+        return std::ranges::any_of(holdButtons, [&](const char *n) { return std::strcmp(n, c.name) == 0; });
+    };
+    for (const Control &c : spec.controls | std::views::reverse)
+        if (c.isWidget())
+            make(c, isHold(c));
+}
+
+QWidget *LayoutWindow::make(const Control &c, bool hold) {
+    QWidget *w = nullptr;
+    switch (c.kind) {
+    case Kind::Button: {
+        QPushButton *b = hold ? new HoldButton(this) : new QPushButton(this);
+        b->setText(QString::fromUtf8(c.caption));
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::Button, c.backColour.toQColor());
+        b->setPalette(pal);
+        b->setAutoDefault(false);
+        w = b;
+        break;
+    }
+    case Kind::TextBox: {
+        auto *e = new QLineEdit(this);
+        setLimit(e, c.maxLength);
+        e->setText(QString::fromUtf8(c.caption));
+        e->setFrame(c.isBordered);
+        if (c.isCentred)
+            e->setAlignment(Qt::AlignCenter);
+        QPalette pal = e->palette();
+        if (c.backColour.set)
+            pal.setColor(QPalette::Base, c.backColour.toQColor());
+        if (c.foreColour.set)
+            pal.setColor(QPalette::Text, c.foreColour.toQColor());
+        e->setPalette(pal);
+        w = e;
+        break;
+    }
+    case Kind::Label: w = new CaptionLabel(c, this); break;
+    case Kind::Line: w = new LineItem(c, this); break;
+    case Kind::Shape: w = new ShapeItem(c, this); break;
+    }
+    if (c.kind != Kind::Line && c.kind != Kind::Shape)
+        w->setGeometry(c.rect());
+    if (c.fontSpec.isSet())
+        w->setFont(layoutFont(c.fontSpec));
+    if (c.tooltipText)
+        w->setToolTip(QString::fromUtf8(c.tooltipText));
+    w->setObjectName(QString::fromLatin1(c.name));
+    items_.insert(QByteArray(c.name), w);
+    return w;
+}
+
+QWidget *LayoutWindow::item(const char *name) const { return items_.value(QByteArray::fromRawData(name, qsizetype(std::strlen(name)))); }
+
+QLineEdit *LayoutWindow::box(const char *name) const { return qobject_cast<QLineEdit *>(item(name)); }
+
+QPushButton *LayoutWindow::button(const char *name) const { return qobject_cast<QPushButton *>(item(name)); }
+
+CaptionLabel *LayoutWindow::label(const char *name) const { return qobject_cast<CaptionLabel *>(item(name)); }
+
+HoldButton *LayoutWindow::holdButton(const char *name) const { return qobject_cast<HoldButton *>(item(name)); }
+
+void LayoutWindow::showCentred() {
+    if (QScreen *s = screen())
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()).topLeft());
+    show();
+    activateWindow();
+}
+
+void LayoutWindow::setTabOrder(std::span<const char *const> names) {
+    QWidget *previous = nullptr;
+    for (const char *name : names) {
+        QWidget *w = item(name);
+        if (!w)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+}  // namespace toolkit

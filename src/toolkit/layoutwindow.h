@@ -1,0 +1,42 @@
+// A main window built once from its layout table.
+#pragma once
+
+#include "layout.h"
+#include "widgets.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <span>
+
+namespace toolkit {
+
+// Every control becomes a widget whose objectName is its layout name.
+// Labels, lines and shapes are stacked front to back as listed; text boxes and
+// buttons always lie above them. The window has no control box and is shown
+// centred on its screen.
+class LayoutWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The buttons named in holdButtons report presses of any mouse button.
+    explicit LayoutWindow(const WindowSpec &spec, std::span<const char *const> holdButtons = {});
+
+    // The control with this layout name; nullptr if the layout has none.
+    QWidget *item(const char *name) const;
+    QLineEdit *box(const char *name) const;
+    QPushButton *button(const char *name) const;
+    CaptionLabel *label(const char *name) const;
+    HoldButton *holdButton(const char *name) const;
+
+    // Shows the window centred on the screen and gives it the focus.
+    void showCentred();
+
+    // Tab order through the named controls, in this order.
+    void setTabOrder(std::span<const char *const> names);
+
+private:
+    QWidget *make(const Control &c, bool hold);
+    QHash<QByteArray, QWidget *> items_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,132 @@
+// Painting and mouse handling of the layout controls.
+#include "widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+
+Qt::PenStyle penStyle(Pen pen) {
+    switch (pen) {
+    case Pen::Dashed: return Qt::DashLine;
+    case Pen::Dotted: return Qt::DotLine;
+    case Pen::None: return Qt::NoPen;
+    case Pen::Solid: break;
+    }
+    return Qt::SolidLine;
+}
+
+QColor colourOr(Colour c, QColor fallback) { return c.set ? c.toQColor() : fallback; }
+
+constexpr int kNoLimit = 32767;  // QLineEdit's own ceiling
+
+}  // namespace
+
+CaptionLabel::CaptionLabel(const Control &c, QWidget *parent)
+    : QLabel(parent),
+      back_(colourOr(c.backColour, palette().color(QPalette::Button))),
+      fore_(colourOr(c.foreColour, Qt::black)),
+      bordered_(c.isBordered),
+      centred_(c.isCentred),
+      autoSize_(c.isAutoSize) {
+    setTextFormat(Qt::PlainText);
+    setAlignment((centred_ ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    setWordWrap(!autoSize_);
+    setText(QString::fromUtf8(c.caption));
+}
+
+void CaptionLabel::setCaption(const QString &caption) {
+    setText(caption);
+    if (autoSize_) {
+        const QFontMetrics metrics(font());
+        const int frame = bordered_ ? 2 : 0;
+        resize(metrics.horizontalAdvance(caption) + frame, metrics.height() + frame);
+    }
+}
+
+void CaptionLabel::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), back_);
+    QRect inside = rect();
+    if (bordered_) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        inside.adjust(1, 1, -1, -1);
+    }
+    p.setClipRect(inside);
+    p.setPen(fore_);
+    const int wrap = autoSize_ ? Qt::TextSingleLine : Qt::TextWordWrap;
+    p.drawText(inside, int(alignment()) | wrap, text());
+}
+
+LineItem::LineItem(const Control &c, QWidget *parent)
+    : QWidget(parent),
+      colour_(colourOr(c.penColour, Qt::black)),
+      width_(c.penWidth),
+      pen_(c.pen) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QPoint a = c.from(), b = c.to();
+    const QRect bounds = QRect(a, b).normalized().adjusted(-width_, -width_, width_, width_);
+    setGeometry(bounds);
+    from_ = a - bounds.topLeft();
+    to_ = b - bounds.topLeft();
+}
+
+void LineItem::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setPen(QPen(colour_, width_, penStyle(pen_), Qt::FlatCap));
+    p.drawLine(from_, to_);
+}
+
+ShapeItem::ShapeItem(const Control &c, QWidget *parent)
+    : QWidget(parent),
+      colour_(colourOr(c.penColour, Qt::black)),
+      fill_(colourOr(c.backColour, Qt::white)),
+      width_(c.penWidth),
+      pen_(c.pen),
+      figure_(c.figure),
+      filled_(c.isFilled) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(c.rect());
+}
+
+void ShapeItem::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, figure_ == Figure::Circle);
+    p.setPen(pen_ == Pen::None ? QPen(Qt::NoPen) : QPen(colour_, width_, penStyle(pen_)));
+    p.setBrush(filled_ ? QBrush(fill_) : QBrush(Qt::NoBrush));
+    // The outline lies inside the shape's rectangle.
+    const qreal inset = pen_ == Pen::None ? 0 : width_ / 2.0;
+    QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    if (figure_ == Figure::Circle) {
+        const qreal side = std::min(area.width(), area.height());
+        area = QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
+        p.drawEllipse(area);
+    } else {
+        p.drawRect(area);
+    }
+}
+
+void HoldButton::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton)
+        QPushButton::mousePressEvent(event);
+    event->accept();
+    emit mouseDown();
+}
+
+void HoldButton::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton)
+        QPushButton::mouseReleaseEvent(event);
+    event->accept();
+    emit mouseUp();
+}
+
+void setLimit(QLineEdit *box, int maxLength) { box->setMaxLength(maxLength > 0 ? maxLength : kNoLimit); }
+
+int limit(const QLineEdit *box) { return box->maxLength() >= kNoLimit ? 0 : box->maxLength(); }
+
+}  // namespace toolkit

@@ -1,0 +1,93 @@
+// The controls a layout table is made of: labels, lines, shapes, hold buttons.
+#pragma once
+
+#include "layout.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+namespace toolkit {
+
+// An opaque label: fills its rectangle with its back colour, draws an optional
+// thin black frame, and its caption centred or left-aligned from the top.
+// An auto-size label follows its caption on one line, keeping its top-left
+// corner; any other label wraps its caption and clips it at its rectangle.
+class CaptionLabel : public QLabel {
+    Q_OBJECT
+public:
+    CaptionLabel(const Control &c, QWidget *parent);
+
+    void setCaption(const QString &caption);
+    bool isAutoSize() const { return autoSize_; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor back_;
+    QColor fore_;
+    bool bordered_;
+    bool centred_;
+    bool autoSize_;
+};
+
+// A straight line between two points, drawn in a widget that covers them.
+class LineItem : public QWidget {
+    Q_OBJECT
+public:
+    LineItem(const Control &c, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QPoint from_;
+    QPoint to_;
+    QColor colour_;
+    int width_;
+    Pen pen_;
+};
+
+// A rectangle or the largest circle that fits its rectangle.
+class ShapeItem : public QWidget {
+    Q_OBJECT
+public:
+    ShapeItem(const Control &c, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor colour_;
+    QColor fill_;
+    int width_;
+    Pen pen_;
+    Figure figure_;
+    bool filled_;
+};
+
+// A button that reports presses and releases of any mouse button. Qt's
+// pressed()/released() also fire for the space key, which must not count.
+// After a press the button keeps the mouse, so the release arrives wherever
+// the pointer has gone by then.
+class HoldButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+signals:
+    void mouseDown();
+    void mouseUp();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// Text boxes keep the layouts' meaning of a maximum length: 0 is no limit.
+void setLimit(QLineEdit *box, int maxLength);
+int limit(const QLineEdit *box);
+
+}  // namespace toolkit

@@ -1,0 +1,87 @@
+// Helpers for driving exercise pages in tests as a pupil would.
+#pragma once
+
+#include "exercisepage.h"
+#include "random.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+#include <stdexcept>
+
+namespace testing {
+
+// Hands out a fixed sequence of draws, given as the values 0 ... 1000 that a
+// draw turns into digits.
+class ScriptedRandom : public pages::RandomSource {
+public:
+    void reseed() override { ++reseeds; }
+    double next() override {
+        if (values.empty())
+            throw std::logic_error("the test gave too few draws");
+        const int v = values.front();
+        values.pop_front();
+        return v / 1000.0;
+    }
+    void push(std::initializer_list<int> drawn) { values.insert(values.end(), drawn); }
+
+    std::deque<int> values;
+    int reseeds = 0;
+};
+
+// One visit of a page, shown and active.
+class PageVisit {
+public:
+    explicit PageVisit(const pages::PageDefinition &def) : page(std::make_unique<pages::ExercisePage>(def, random)) {
+        page->showCentred();
+        if (!QTest::qWaitForWindowExposed(page.get()))
+            throw std::runtime_error("page not exposed");
+    }
+
+    QLineEdit *box(const char *name) const { return must(page->box(name), name); }
+    QLabel *label(const char *name) const { return must(page->label(name), name); }
+    QPushButton *button(const char *name) const { return must(page->button(name), name); }
+    QWidget *item(const char *name) const { return must(page->item(name), name); }
+
+    void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void type(const char *name, const QString &text) const {
+        QLineEdit *b = box(name);
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Delete);
+        for (const QChar ch : text) {
+            if (ch.unicode() < 0x80) {
+                QTest::keyClick(b, char(ch.unicode()));
+            } else {
+                // Text beyond ASCII arrives through an input method.
+                QInputMethodEvent commit;
+                commit.setCommitString(QString(ch));
+                QCoreApplication::sendEvent(b, &commit);
+            }
+        }
+    }
+    // The mark label's caption, or "" while it is hidden.
+    QString mark(size_t slot) const {
+        QLabel *l = label(pages::ExercisePage::markLabel(slot));
+        return l->isVisible() ? l->text() : QString();
+    }
+    QString answer(size_t slot) const { return label(pages::ExercisePage::answerLabel(slot))->text(); }
+
+    ScriptedRandom random;
+    std::unique_ptr<pages::ExercisePage> page;
+
+private:
+    template <class T> static T *must(T *w, const char *name) {
+        if (!w)
+            throw std::runtime_error(std::string("no control ") + name);
+        return w;
+    }
+};
+
+}  // namespace testing
