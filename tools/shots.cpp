@@ -1,0 +1,84 @@
+// Writes a picture of the contents page and of every page after a draw (and
+// with its hint held) into a folder, for the README and for reviewing layouts.
+#include "contentspage.h"
+#include "exercisepage.h"
+#include "random.h"
+#include "registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+// The same problems on every run, so that the pictures only change when a layout does.
+class FixedRandom : public pages::RandomSource {
+public:
+    void reseed() override {}
+    double next() override { return double(engine_() >> 11) * 0x1.0p-53; }
+
+private:
+    std::mt19937_64 engine_{20261222};
+};
+
+void holdMouse(QWidget *w, QEvent::Type type) {
+    const QPointF at = QRectF(w->rect()).center();
+    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+bool save(QWidget *w, const QDir &dir, const QString &name) {
+    QCoreApplication::processEvents();
+    const bool ok = w->grab().save(dir.filePath(name));
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(dir.filePath(name)));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: menseki_shots FOLDER\n");
+        return 2;
+    }
+    QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.mkpath(QStringLiteral(".")))
+        return 1;
+    bool ok = true;
+    {
+        shell::ContentsPage contents;
+        contents.showCentred();
+        ok &= save(&contents, dir, QStringLiteral("contents.png"));
+    }
+    FixedRandom random;
+    const auto entries = pages::pageEntries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].definition)
+            continue;
+        const pages::PageDefinition &def = entries[i].definition();
+        pages::ExercisePage page(def, random);
+        page.showCentred();
+        // A draw, then the first problem answered right and the rest left empty.
+        page.button(def.draws.front().button)->click();
+        page.button(pages::kGradeButton)->click();
+        page.box(def.problems.front().answerBox)->setText(page.label(pages::ExercisePage::answerLabel(0))->text());
+        page.button(pages::kGradeButton)->click();
+        const QString stem = QStringLiteral("page%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        ok &= save(&page, dir, stem + QStringLiteral(".png"));
+        if (def.hintButton) {
+            QWidget *hint = page.button(def.hintButton);
+            holdMouse(hint, QEvent::MouseButtonPress);
+            ok &= save(&page, dir, stem + QStringLiteral("-hint.png"));
+            holdMouse(hint, QEvent::MouseButtonRelease);
+        }
+    }
+    return ok ? 0 : 1;
+}
