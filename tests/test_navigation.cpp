@@ -1,0 +1,195 @@
+// Start-up, window switching, the contents page and the end of the program.
+#include "contentspage.h"
+#include "exercisepage.h"
+#include "navigator.h"
+#include "registry.h"
+#include "support/pagetesting.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+
+using shell::Navigator;
+
+namespace {
+
+// The main windows now on screen, once deferred deletions have run.
+QList<QWidget *> openMainWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<QWidget *> open;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName().startsWith("Form"))
+            open.append(w);
+    return open;
+}
+
+QWidget *onlyMainWindow() {
+    const QList<QWidget *> open = openMainWindows();
+    return open.size() == 1 ? open.front() : nullptr;
+}
+
+void click(QWidget *window, const char *button) {
+    auto *b = window->findChild<QPushButton *>(button);
+    QVERIFY2(b, button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+}  // namespace
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void startsOnPageOneAlone();
+    void everyContentsButtonOpensItsPage();
+    void revisitedPageComesBackEmpty();
+    void exitEndsEverything_data();
+    void exitEndsEverything();
+    void closeRequestUnloadsAndEnds();
+    void contentsLayout();
+    void contentsTabOrder();
+
+private:
+    testing::ScriptedRandom random_;
+};
+
+void NavigationTest::cleanup() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName().startsWith("Form"))
+            delete w;
+}
+
+void NavigationTest::startsOnPageOneAlone() {
+    Navigator nav(random_);
+    nav.start();
+    QWidget *w = onlyMainWindow();
+    QVERIFY(w);
+    QCOMPARE(w->objectName(), QString("Form1"));
+    QCOMPARE(w->windowTitle(), QString("面積1"));
+    QCOMPARE(w->focusWidget(), w->findChild<QLineEdit *>("Text3(0)"));
+    QVERIFY(!w->findChild<QPushButton *>("Command4")->isEnabled());
+}
+
+void NavigationTest::everyContentsButtonOpensItsPage() {
+    Navigator nav(random_);
+    nav.start();
+    click(onlyMainWindow(), "Command6");
+    const auto entries = pages::pageEntries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        QWidget *contents = onlyMainWindow();
+        QVERIFY(contents);
+        QCOMPARE(contents->objectName(), QString("Form20"));
+        if (!entries[i].definition)
+            continue;
+        const QString number = QString::number(i + 1);
+        click(contents, qPrintable("Command" + number));
+        QWidget *page = onlyMainWindow();
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), "Form" + number);
+        QCOMPARE(page->windowTitle(), "面積" + number);
+        QCOMPARE(nav.mainWindow(), page);
+        click(page, entries[i].definition().contentsButton);
+    }
+}
+
+void NavigationTest::revisitedPageComesBackEmpty() {
+    Navigator nav(random_);
+    nav.start();
+    QWidget *page = onlyMainWindow();
+    random_.push({300, 100, 200});
+    click(page, "Command2");
+    click(page, "Command1");
+    QVERIFY(page->findChild<QPushButton *>("Command4")->isEnabled());
+
+    click(page, "Command6");
+    click(onlyMainWindow(), "Command1");
+    page = onlyMainWindow();
+    QVERIFY(page);
+    for (const char *name : {"Text1(0)", "Text2(0)", "Text3(0)", "Text1(1)", "Text2(1)", "Text3(1)"})
+        QVERIFY2(page->findChild<QLineEdit *>(name)->text().isEmpty(), name);
+    QVERIFY(!page->findChild<QPushButton *>("Command4")->isEnabled());
+    QVERIFY(!page->findChild<QLabel *>("Label8(0)")->isVisible());
+    QCOMPARE(page->findChild<QLineEdit *>("Text1(1)")->maxLength(), 32767);  // the layout's "no limit" again
+}
+
+void NavigationTest::exitEndsEverything_data() {
+    QTest::addColumn<bool>("fromContents");
+    QTest::newRow("from page 1") << false;
+    QTest::newRow("from the contents page") << true;
+}
+
+void NavigationTest::exitEndsEverything() {
+    QFETCH(bool, fromContents);
+    Navigator nav(random_);
+    QSignalSpy ended(&nav, &Navigator::ended);
+    nav.start();
+    if (fromContents) {
+        click(onlyMainWindow(), "Command6");
+        click(onlyMainWindow(), "Command11");
+    } else {
+        click(onlyMainWindow(), "Command5");
+    }
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(openMainWindows().isEmpty());
+    QCOMPARE(nav.mainWindow(), nullptr);
+    nav.switchTo(1);  // nothing opens once the program is ending
+    QVERIFY(openMainWindows().isEmpty());
+}
+
+void NavigationTest::closeRequestUnloadsAndEnds() {
+    Navigator nav(random_);
+    QSignalSpy ended(&nav, &Navigator::ended);
+    nav.start();
+    click(onlyMainWindow(), "Command6");
+    QVERIFY(onlyMainWindow()->close());
+    QVERIFY(openMainWindows().isEmpty());
+    QCOMPARE(ended.count(), 1);
+}
+
+void NavigationTest::contentsLayout() {
+    shell::ContentsPage contents;
+    QCOMPARE(contents.windowTitle(), QString("目次"));
+    QCOMPARE(contents.size(), QSize(442, 255));
+    // The rows and columns are computed; check a corner of each column.
+    const struct {
+        const char *name;
+        QRect pixels;
+        const char *caption;
+    } spots[] = {
+        {"Command1", {16, 8, 41, 33}, "1"},
+        {"Command5", {16, 168, 41, 33}, "5"},
+        {"Command6", {216, 8, 41, 33}, "6"},
+        {"Command10", {216, 168, 41, 33}, "10"},
+        {"Label1", {72, 8, 129, 33}, "正方形と長方形の面積"},
+        {"Label4", {72, 128, 129, 33}, "台形と平行四辺形の面積"},
+        {"Label10", {264, 168, 129, 33}, "応用問題（難）"},
+        {"Command11", {264, 208, 129, 33}, "終了"},
+        {"Command12", {40, 208, 177, 33}, "ホームページへようこそ"},
+    };
+    for (const auto &s : spots) {
+        QWidget *w = contents.item(s.name);
+        QVERIFY2(w, s.name);
+        QCOMPARE(w->geometry(), s.pixels);
+        const auto *b = qobject_cast<QPushButton *>(w);
+        const auto *l = qobject_cast<QLabel *>(w);
+        QCOMPARE(b ? b->text() : l->text(), QString(s.caption));
+    }
+    QCOMPARE(contents.item("Label4")->font().pixelSize(), 15);  // 11.25 points
+    QCOMPARE(contents.item("Label3")->font().pixelSize(), 16);  // 12 points
+    QVERIFY(contents.item("Label3")->font().bold());
+}
+
+void NavigationTest::contentsTabOrder() {
+    shell::ContentsPage contents;
+    contents.showCentred();
+    QVERIFY(QTest::qWaitForWindowActive(&contents));
+    QCOMPARE(contents.focusWidget(), contents.item("Command1"));
+    const QStringList expected = {"Command2", "Command3", "Command4",  "Command5",  "Command6", "Command7",
+                                  "Command8", "Command9", "Command10", "Command11", "Command12", "Command1"};
+    for (const QString &name : expected) {
+        QTest::keyClick(contents.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(contents.focusWidget()->objectName(), name);
+    }
+}
+
+QTEST_MAIN(NavigationTest)
+#include "test_navigation.moc"
