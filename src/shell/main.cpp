@@ -1,4 +1,5 @@
 // Starts the program on exercise page 1.
+#include "firstpaint.h"
 #include "navigator.h"
 #include "random.h"
 
@@ -7,9 +8,6 @@
 int main(int, char **argv) {
     // The program takes no command line; Qt sees the program name alone.
     int qtArgc = 1;
-    // The browser plugin's web engine needs shared OpenGL contexts, which can
-    // only be asked for before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication::setStyle(QStringLiteral("Fusion"));  // draws the buttons' own colours on every desktop
     QApplication app(qtArgc, argv);
     // Between leaving one main window and showing the next none is open; the
@@ -19,5 +17,6 @@ int main(int, char **argv) {
     pages::ClockRandom random;
     shell::Navigator navigator(random);
     navigator.start();
+    toolkit::reportFirstPaint(navigator.mainWindow());
     return app.exec();
 }

@@ -1,0 +1,41 @@
+// The first-paint report of the start-up benchmark.
+#include "firstpaint.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <QWidget>
+
+Q_LOGGING_CATEGORY(lcStartup, "menseki.startup", QtWarningMsg)
+
+namespace toolkit {
+
+namespace {
+
+class FirstPaintWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Report once this frame has been painted and flushed.
+            QTimer::singleShot(0, this, [this] {
+                qCInfo(lcStartup, "first paint");
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void reportFirstPaint(QWidget *window) {
+    if (lcStartup().isInfoEnabled())
+        window->installEventFilter(new FirstPaintWatcher(window));
+}
+
+}  // namespace toolkit
