@@ -35,7 +35,8 @@ QString Sheet::text(const char *name) const {
         return box->text();
     if (const QLabel *label = window_.label(name))
         return label->text();
-    assert(!"no box or label of that name");
+    // A page naming a control its layout lacks; the layout tests catch this.
+    qWarning("no box or label named %s", name);
     return {};
 }
 

@@ -1,0 +1,150 @@
+// Checks that hold for every page's layout and definition, so that a name
+// mistyped in a table or a formula shows up before a pupil meets it.
+#include "pagedefinitions.h"
+#include "registry.h"
+#include "support/pagetesting.h"
+
+#include <QSet>
+
+#include <cstring>
+
+using pages::ExercisePage;
+using pages::PageDefinition;
+using toolkit::Kind;
+
+namespace {
+
+QStringList warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message) {
+    if (type != QtDebugMsg && type != QtInfoMsg && !message.contains("propagateSizeHints"))
+        warnings << message;
+}
+
+void addPages() {
+    QTest::addColumn<int>("number");
+    const auto entries = pages::pageEntries();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].definition)
+            QTest::addRow("page %zu", i + 1) << int(i + 1);
+}
+
+const PageDefinition &definition(int number) { return pages::pageEntries()[size_t(number) - 1].definition(); }
+
+const toolkit::Control *control(const PageDefinition &def, const char *name) {
+    for (const toolkit::Control &c : def.window.controls)
+        if (std::strcmp(c.name, name) == 0)
+            return &c;
+    return nullptr;
+}
+
+bool isKind(const PageDefinition &def, const char *name, Kind kind) {
+    const toolkit::Control *c = control(def, name);
+    return c && c->kind == kind;
+}
+
+}  // namespace
+
+class LayoutsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void namesAreUniqueAndInside_data() { addPages(); }
+    void namesAreUniqueAndInside();
+    void definitionNamesExist_data() { addPages(); }
+    void definitionNamesExist();
+    void loadState_data() { addPages(); }
+    void loadState();
+    void drawsAndGradesTouchOnlyKnownControls_data() { addPages(); }
+    void drawsAndGradesTouchOnlyKnownControls();
+};
+
+void LayoutsTest::namesAreUniqueAndInside() {
+    QFETCH(int, number);
+    const PageDefinition &def = definition(number);
+    QCOMPARE(QString(def.window.name), QString("Form%1").arg(number));
+    QCOMPARE(QString::fromUtf8(def.window.caption), QString("面積%1").arg(number));
+    const QRect client(0, 0, def.window.clientWidth + 1, def.window.clientHeight + 1);
+    QSet<QString> seen;
+    for (const toolkit::Control &c : def.window.controls) {
+        QVERIFY2(!seen.contains(c.name), c.name);
+        seen.insert(c.name);
+        const QRect twips = c.kind == Kind::Line ? QRect(QPoint(c.g[0], c.g[1]), QPoint(c.g[2], c.g[3])).normalized()
+                                                 : QRect(c.g[0], c.g[1], c.g[2], c.g[3]);
+        QVERIFY2(client.contains(twips), c.name);
+    }
+    const toolkit::Control *banner = control(def, "Label5");
+    QVERIFY(banner);
+    QCOMPARE(QString::fromUtf8(banner->caption), number == 1 ? QString("ポコナ") : QString("ポコナ%1").arg(number));
+}
+
+void LayoutsTest::definitionNamesExist() {
+    QFETCH(int, number);
+    const PageDefinition &def = definition(number);
+    for (const char *b : {pages::kGradeButton, pages::kCheckButton, pages::kExitButton, def.contentsButton})
+        QVERIFY2(isKind(def, b, Kind::Button), b);
+    QCOMPARE(def.hintButton != nullptr, !def.hintItems.empty());
+    if (def.hintButton)
+        QVERIFY(isKind(def, def.hintButton, Kind::Button));
+    QVERIFY(!def.draws.empty());
+    for (const pages::Draw &d : def.draws) {
+        QVERIFY2(isKind(def, d.button, Kind::Button), d.button);
+        QVERIFY(d.length == 1 || d.length == 2);
+        for (const char *name : d.clears)
+            QVERIFY2(isKind(def, name, Kind::TextBox), name);
+        for (const char *name : d.limits)
+            QVERIFY2(isKind(def, name, Kind::TextBox), name);
+    }
+    QVERIFY(def.problems.size() == 1 || def.problems.size() == 2);
+    for (size_t i = 0; i < def.problems.size(); ++i) {
+        QVERIFY(isKind(def, def.problems[i].answerBox, Kind::TextBox));
+        for (const char *name : {ExercisePage::answerLabel(i), ExercisePage::markLabel(i), ExercisePage::answerUnitLabel(i)})
+            QVERIFY2(isKind(def, name, Kind::Label), name);
+    }
+    for (const char *name : def.hintItems)
+        QVERIFY2(control(def, name), name);
+    for (const char *name : def.hiddenAtLoad)
+        QVERIFY2(control(def, name), name);
+}
+
+void LayoutsTest::loadState() {
+    QFETCH(int, number);
+    const PageDefinition &def = definition(number);
+    testing::PageVisit v(def);
+    QCOMPARE(v.page->focusWidget(), v.box(def.problems.front().answerBox));
+    QVERIFY(!v.button(pages::kCheckButton)->isEnabled());
+    for (size_t i = 0; i < def.problems.size(); ++i) {
+        QVERIFY(!v.item(ExercisePage::answerLabel(i))->isVisible());
+        QVERIFY(!v.item(ExercisePage::markLabel(i))->isVisible());
+        QVERIFY(!v.item(ExercisePage::answerUnitLabel(i))->isVisible());
+        QVERIFY(v.box(def.problems[i].answerBox)->text().isEmpty());
+    }
+    for (const char *name : def.hintItems)
+        QVERIFY2(!v.item(name)->isVisible(), name);
+    for (const char *name : def.hiddenAtLoad)
+        QVERIFY2(!v.item(name)->isVisible(), name);
+    // The second answer box follows the first in the tab order.
+    if (def.problems.size() == 2)
+        QCOMPARE(v.box(def.problems[0].answerBox)->nextInFocusChain(), v.box(def.problems[1].answerBox));
+}
+
+void LayoutsTest::drawsAndGradesTouchOnlyKnownControls() {
+    QFETCH(int, number);
+    const PageDefinition &def = definition(number);
+    testing::PageVisit v(def);
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    for (const pages::Draw &d : def.draws) {
+        for (int i = 0; i < 64; ++i)  // enough for any retry loop with these draws
+            v.random.push({(137 * i + 421) % 1001});
+        v.click(d.button);
+        for (const char *name : d.limits)
+            QCOMPARE(v.box(name)->maxLength(), d.length);
+        v.click(pages::kGradeButton);
+        QVERIFY(v.button(pages::kCheckButton)->isEnabled());
+    }
+    qInstallMessageHandler(previous);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+QTEST_MAIN(LayoutsTest)
+#include "test_layouts.moc"
