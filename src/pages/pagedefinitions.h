@@ -6,5 +6,6 @@
 namespace pages {
 
 const PageDefinition &page01();
+const PageDefinition &page05();
 
 }  // namespace pages

@@ -17,7 +17,7 @@ constexpr PageEntry kPages[] = {
     {"2", "三角形の面積", kTopic, nullptr},
     {"3", "円の面積", kTopic, nullptr},
     {"4", "台形と平行四辺形の面積", kLongTopic, nullptr},
-    {"5", "応用問題", kTopic, nullptr},
+    {"5", "応用問題", kTopic, page05},
     {"6", "応用問題", kTopic, nullptr},
     {"7", "応用問題（難）", kTopic, nullptr},
     {"8", "応用問題（難）", kTopic, nullptr},

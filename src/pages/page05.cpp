@@ -1,0 +1,122 @@
+// Page 5: the right trapezoid (upper problem) and two right triangles side by side (lower problem).
+#include "pagedefinitions.h"
+
+namespace pages {
+
+namespace {
+
+using namespace toolkit;
+
+constexpr std::uint32_t kGreen = 0x00C0FFC0, kPink = 0x00FFC0FF, kBlue = 0x00FFC0C0;
+constexpr std::uint32_t kHelp = 0x00FF80FF, kBanner = 0x0080FF80, kRed = 0x000000FF, kHint = 0x00C0FFFF;
+
+constexpr Control kLayout[] = {
+    button("Command6", {4320, 6000, 615, 495}, "ヒント", kPink),
+    button("Command3", {5040, 6000, 735, 495}, "目次", kGreen),
+    box("Text4(1)", {3600, 5160, 495, 375}).centred().bold(12),
+    box("Text4(0)", {3120, 2640, 615, 375}).centred().bold(12),
+    button("Command5", {5880, 6000, 855, 495}, "終了", kPink),
+    button("Command4", {2160, 6000, 1215, 495}, "こたえあわせ", kGreen),
+    button("Command2", {120, 6000, 855, 495}, "出題(&V)", kGreen).tip("（Ａｌｔ キー）＋ (Ｖ)"),
+    box("Text1(1)", {240, 3840, 495, 375}).centred().bold(12),
+    box("Text2(1)", {2160, 5160, 495, 375}).centred().bold(12),
+    box("Text3(1)", {4560, 5040, 1935, 465}).centred().bold(20.25),
+    button("Command1", {1080, 6000, 975, 495}, "さいてん(&X)", kGreen),
+    box("Text3(0)", {4440, 2520, 1935, 465}).centred().bold(20.25),
+    box("Text2(0)", {1800, 2640, 495, 375}).centred().maxLen(2).bold(12),
+    box("Text1(0)", {240, 1320, 495, 375}).centred().maxLen(2).bold(12),
+
+    label("Label1", {3240, 1320, 1695, 495}, "二つに分けてみたり、この形は台形かも？").back(kHint).bordered(),
+    label("Label4", {480, 720, 870, 180}, "ヘルプ？？").back(kHelp).autoSize()
+        .tip("わかりやすい形にわけて計算しましょう"),
+    line("Line23", {1920, 960, 3000, 960}),
+    line("Line22", {1920, 2040, 3000, 2040}),
+    line("Line21", {1920, 960, 1920, 2040}),
+    line("Line20", {240, 3240, 7080, 3240}).dashed(),
+    line("Line19", {4080, 4680, 4080, 4920}),
+    line("Line18", {3480, 4800, 4080, 4800}),
+    label("Label10(1)", {4080, 5160, 495, 375}, "ｃｍ").back(kBlue).centred().bold(12),
+    label("Label10(0)", {3720, 2760, 495, 255}, "ｃｍ").back(kBlue).centred().bold(12),
+    line("Line17", {4080, 3480, 4080, 4560}),
+    line("Line16", {3480, 4560, 4080, 4560}),
+    line("Line15", {3480, 4560, 4080, 3480}),
+    line("Line14", {4080, 2160, 4080, 2400}),
+    line("Line13", {3000, 2280, 4080, 2280}),
+    line("Line12", {1920, 3480, 3480, 4560}),
+    line("Line11", {1920, 4560, 3480, 4560}),
+    line("Line10", {1920, 3480, 1920, 4560}),
+    line("Line9", {3000, 960, 3000, 2040}).colour(kRed).dotted(),
+    line("Line8", {3000, 2040, 4080, 2040}),
+    line("Line7", {3000, 960, 4080, 2040}),
+    line("Line1(1)", {1920, 4800, 3480, 4800}),
+    line("Line2(1)", {1680, 3480, 1680, 4560}),
+    line("Line3(1)", {1560, 3480, 1800, 3480}),
+    line("Line4(1)", {1560, 4560, 1800, 4560}),
+    line("Line5(1)", {1920, 4680, 1920, 4920}),
+    line("Line6(1)", {3480, 4680, 3480, 4920}),
+    label("Label2(1)", {720, 3840, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
+    label("Label3(1)", {2640, 5160, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
+    label("Label6(1)", {6480, 5280, 735, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
+    label("Label7(1)", {5685, 4560, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
+    label("Label8(1)", {4935, 3600, 825, 780}, "○").back(kGreen).fore(kRed).bordered().centred().autoSize().bold(36),
+    label("Label9(1)", {6600, 4560, 615, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
+    label("Label9(0)", {6480, 2040, 615, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
+    label("Label8(0)", {4995, 960, 825, 780}, "○").back(kGreen).fore(kRed).bordered().centred().autoSize().bold(36),
+    label("Label7(0)", {5385, 2040, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
+    label("Label6(0)", {6360, 2640, 735, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
+    label("Label3(0)", {2280, 2760, 495, 255}, "ｃｍ").back(kBlue).centred().bold(12),
+    label("Label2(0)", {720, 1320, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
+    line("Line6(0)", {3000, 2160, 3000, 2400}),
+    line("Line5(0)", {1920, 2160, 1920, 2400}),
+    line("Line4(0)", {1560, 2040, 1800, 2040}),
+    line("Line3(0)", {1560, 960, 1800, 960}),
+    line("Line2(0)", {1680, 960, 1680, 2040}),
+    line("Line1(0)", {1920, 2280, 3000, 2280}),
+    label("Label5", {120, 120, 2415, 375}, "ポコナ5").back(kBanner).bordered().bold(15.75),
+    label("Label11", {1440, 3360, 2895, 1695}).back(kGreen).bordered(),
+    label("Label12", {1320, 840, 2895, 1695}).back(kGreen).bordered(),
+};
+
+// The trapezoid's height, top side and overhang are one drawn digit; the
+// lower figure's height and left base grow from the right base.
+void fill(Sheet &s) {
+    s.digitDraw("Text1(0)");
+    s.copy("Text2(0)", "Text1(0)");
+    s.copy("Text4(0)", "Text1(0)");
+    s.digitDraw("Text4(1)");
+    s.setNumber("Text1(1)", s.num("Text4(1)") + 2);
+    s.setNumber("Text2(1)", s.num("Text1(1)") + 3);
+}
+
+// With its three equal sides the figure is a square and half a square.
+Real trapezoid(Sheet &s) {
+    const Real a = s.num("Text2(0)");
+    return ((s.num("Text1(0)") * a) / 2) * 3;
+}
+
+Real twoTriangles(Sheet &s) {
+    const Real b = s.num("Text2(1)");
+    const Real c = s.num("Text1(1)");
+    const Real d = s.num("Text4(1)");
+    return ((s.num("Text1(1)") * b) / 2) + ((d * c) / 2);
+}
+
+const std::vector<const char *> kClears = {"Text1(0)", "Text2(0)", "Text3(0)", "Text4(0)",
+                                           "Text1(1)", "Text2(1)", "Text3(1)", "Text4(1)"};
+const std::vector<const char *> kLimits = {"Text1(0)", "Text4(1)"};
+
+}  // namespace
+
+const PageDefinition &page05() {
+    static const PageDefinition page{
+        .window = {"Form5", "面積5", 7215, 6690, kBlue, {}, kLayout},
+        .draws = {{"Command2", 1, kClears, kLimits, fill}},
+        .problems = {{"Text3(0)", trapezoid}, {"Text3(1)", twoTriangles}},
+        .contentsButton = "Command3",
+        .hintButton = "Command6",
+        .hintItems = {"Line9", "Label1"},
+    };
+    return page;
+}
+
+}  // namespace pages
