@@ -7,5 +7,6 @@ namespace pages {
 
 const PageDefinition &page01();
 const PageDefinition &page05();
+const PageDefinition &page06();
 
 }  // namespace pages

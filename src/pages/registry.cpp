@@ -18,7 +18,7 @@ constexpr PageEntry kPages[] = {
     {"3", "円の面積", kTopic, nullptr},
     {"4", "台形と平行四辺形の面積", kLongTopic, nullptr},
     {"5", "応用問題", kTopic, page05},
-    {"6", "応用問題", kTopic, nullptr},
+    {"6", "応用問題", kTopic, page06},
     {"7", "応用問題（難）", kTopic, nullptr},
     {"8", "応用問題（難）", kTopic, nullptr},
     {"9", "応用問題（難）", kTopic, nullptr},

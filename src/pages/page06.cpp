@@ -1,0 +1,134 @@
+// Page 6: a rectangle with a semicircle (upper problem) and a seven-sided polygon (lower problem).
+#include "pagedefinitions.h"
+
+namespace pages {
+
+namespace {
+
+using namespace toolkit;
+
+constexpr std::uint32_t kGreen = 0x00C0FFC0, kPink = 0x00FFC0FF, kBlue = 0x00FFC0C0;
+constexpr std::uint32_t kHelp = 0x00FF80FF, kBanner = 0x0080FF80, kRed = 0x000000FF, kHint = 0x00C0FFFF;
+
+constexpr Control kLayout[] = {
+    button("Command6", {4200, 6000, 735, 495}, "ヒント", kPink),
+    button("Command3", {5040, 6000, 735, 495}, "目次", kGreen),
+    button("Command5", {5880, 6000, 855, 495}, "終了", kPink),
+    button("Command4", {2520, 6000, 1215, 495}, "こたえあわせ", kGreen),
+    button("Command2", {240, 6000, 975, 495}, "出題(&V)", kGreen).tip("（Ａｌｔ キー）＋ (Ｖ)"),
+    box("Text1(1)", {240, 3600, 495, 375}).centred().bold(12),
+    box("Text2(1)", {2040, 5280, 495, 375}).centred().bold(12),
+    box("Text3(1)", {4320, 4680, 2295, 540}).centred().bold(20.25),
+    button("Command1", {1320, 6000, 1095, 495}, "さいてん(&X)", kGreen),
+    box("Text3(0)", {4200, 2040, 2535, 540}).centred().bold(20.25),
+    box("Text2(0)", {2280, 2640, 495, 375}).centred().maxLen(2).bold(12),
+    box("Text1(0)", {240, 1320, 495, 375}).centred().maxLen(2).bold(12),
+
+    label("Label12", {3840, 4200, 1575, 495}, "このように線を入れてみましょう").back(kHint).bordered(),
+    label("Label1", {3720, 1560, 1215, 495}, "半円の直径になりますね！").back(kHint).bordered(),
+    line("Line39", {3000, 1560, 3240, 1560}).colour(kRed),
+    line("Line38", {3000, 1560, 3720, 1800}).colour(kRed),
+    line("Line37", {2400, 2040, 2400, 1800}),
+    line("Line36", {2160, 1800, 2400, 1800}),
+    line("Line35", {2160, 1200, 2400, 1200}),
+    line("Line34", {2400, 960, 2400, 1200}),
+    line("Line9", {2160, 2040, 3000, 2040}),
+    line("Line8", {2160, 960, 2160, 2040}),
+    line("Line7", {2160, 960, 3120, 960}),
+    label("Label4", {120, 600, 975, 255}, "ヘルプ？？").back(kHelp).tip("わかりやすい形にわけて計算しましょう"),
+    line("Line50", {120, 3120, 7080, 3120}).dashed(),
+    line("Line32", {2640, 4080, 2640, 4680}).colour(kRed).dotted(),
+    line("Line31", {2040, 4680, 2640, 4680}),
+    line("Line30", {2040, 3480, 2640, 3480}),
+    line("Line29", {2640, 3480, 2640, 4080}),
+    line("Line28", {2040, 3480, 2040, 4680}),
+    line("Line27", {3840, 4080, 2640, 4680}),
+    line("Line26", {2040, 4080, 3840, 4080}).colour(kRed).dotted(),
+    line("Line25", {3600, 4800, 3720, 5040}),
+    line("Line24", {3480, 4800, 3600, 5040}),
+    line("Line23", {3000, 4800, 3120, 5040}),
+    line("Line22", {2880, 4800, 3000, 5040}),
+    line("Line21", {2400, 4800, 2520, 5040}),
+    line("Line20", {2280, 4800, 2400, 5040}),
+    line("Line19", {1560, 4440, 1800, 4560}),
+    line("Line18", {1560, 4320, 1800, 4440}),
+    line("Line17", {1560, 3600, 1800, 3720}),
+    line("Line16", {1560, 3720, 1800, 3840}),
+    line("Line15", {3240, 4800, 3240, 5040}),
+    line("Line14", {2640, 4800, 2640, 5040}),
+    line("Line13", {1560, 4080, 1800, 4080}),
+    line("Line12", {3840, 3480, 2640, 4080}),
+    line("Line11", {3840, 4080, 3840, 3480}),
+    line("Line10", {3000, 960, 3000, 2040}).colour(kRed).dotted(),
+    line("Line1(1)", {2040, 4920, 3840, 4920}),
+    line("Line2(1)", {1680, 3480, 1680, 4680}),
+    line("Line3(1)", {1560, 3480, 1800, 3480}),
+    line("Line4(1)", {1560, 4680, 1800, 4680}),
+    line("Line5(1)", {2040, 4800, 2040, 5040}),
+    line("Line6(1)", {3840, 4800, 3840, 5040}),
+    label("Label2(1)", {720, 3600, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
+    label("Label3(1)", {2520, 5280, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
+    label("Label6(1)", {6600, 4800, 495, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
+    label("Label7(1)", {5640, 4200, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
+    label("Label8(1)", {4545, 3360, 645, 615}, "○").back(kGreen).fore(kRed).bordered().centred().autoSize().bold(27.75),
+    label("Label9(1)", {6600, 4200, 615, 375}, "ｃ㎡").back(kBlue).centred().bold(12),
+    label("Label9(0)", {6600, 1560, 615, 375}, "ｃ㎡").back(kBlue).centred().bold(12),
+    label("Label8(0)", {4425, 840, 645, 615}, "○").back(kGreen).fore(kRed).bordered().centred().autoSize().bold(27.75),
+    label("Label7(0)", {5505, 1560, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
+    label("Label6(0)", {6720, 2160, 495, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
+    label("Label3(0)", {2760, 2640, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
+    label("Label2(0)", {720, 1320, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
+    line("Line6(0)", {3000, 2160, 3000, 2400}),
+    line("Line5(0)", {2160, 2160, 2160, 2400}),
+    line("Line4(0)", {1560, 2040, 1800, 2040}),
+    line("Line3(0)", {1560, 960, 1800, 960}),
+    line("Line2(0)", {1680, 960, 1680, 2040}),
+    line("Line1(0)", {2160, 2280, 3000, 2280}),
+    label("Label5", {120, 120, 2415, 375}, "ポコナ6").back(kBanner).bordered().bold(15.75),
+    label("Label11", {1440, 3360, 2775, 1815}).back(kGreen).bordered(),
+    // Masks the circle's left half in the panel colour, leaving the semicircle.
+    shape("Shape2", {2160, 960, 855, 1095}).filled(kGreen).colour(kGreen),
+    shape("Shape1", {2400, 960, 1215, 1095}).circle().filled(kGreen),
+    label("Label10", {1440, 720, 2655, 1815}).back(kGreen).bordered(),
+};
+
+// The rectangle's height, the semicircle's diameter, is its width + 2.
+void fill(Sheet &s) {
+    s.digitDraw("Text2(0)");
+    s.setNumber("Text1(0)", s.num("Text2(0)") + 2);
+    s.digitDraw("Text1(1)");
+    s.copy("Text2(1)", "Text1(1)");
+}
+
+// The semicircle with pi taken as 3.14, plus the rectangle.
+Real rectangleAndSemicircle(Sheet &s) {
+    const Real a = s.num("Text1(0)");
+    const Real b = s.num("Text1(0)");
+    const Real c = s.num("Text2(0)");
+    return ((((s.num("Text1(0)") / 2) * a) / 2) * 1.57) + (c * b);
+}
+
+// Two squares and two triangles that together make four squares of the unit length.
+Real polygon(Sheet &s) {
+    const Real d = s.num("Text2(1)");
+    return (s.num("Text1(1)") * d) * 4;
+}
+
+const std::vector<const char *> kClears = {"Text1(0)", "Text2(0)", "Text3(0)", "Text1(1)", "Text2(1)", "Text3(1)"};
+const std::vector<const char *> kLimits = {"Text2(0)", "Text1(1)"};
+
+}  // namespace
+
+const PageDefinition &page06() {
+    static const PageDefinition page{
+        .window = {"Form6", "面積6", 7215, 6690, kBlue, {}, kLayout},
+        .draws = {{"Command2", 1, kClears, kLimits, fill}},
+        .problems = {{"Text3(0)", rectangleAndSemicircle}, {"Text3(1)", polygon}},
+        .contentsButton = "Command3",
+        .hintButton = "Command6",
+        .hintItems = {"Line10", "Line38", "Line39", "Line26", "Line32", "Label1", "Label12"},
+    };
+    return page;
+}
+
+}  // namespace pages
