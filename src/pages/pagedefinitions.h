@@ -8,5 +8,6 @@ namespace pages {
 const PageDefinition &page01();
 const PageDefinition &page05();
 const PageDefinition &page06();
+const PageDefinition &page07();
 
 }  // namespace pages

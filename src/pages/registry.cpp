@@ -19,7 +19,7 @@ constexpr PageEntry kPages[] = {
     {"4", "台形と平行四辺形の面積", kLongTopic, nullptr},
     {"5", "応用問題", kTopic, page05},
     {"6", "応用問題", kTopic, page06},
-    {"7", "応用問題（難）", kTopic, nullptr},
+    {"7", "応用問題（難）", kTopic, page07},
     {"8", "応用問題（難）", kTopic, nullptr},
     {"9", "応用問題（難）", kTopic, nullptr},
     {"10", "応用問題（難）", kTopic, nullptr},
