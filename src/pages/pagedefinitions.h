@@ -9,5 +9,6 @@ const PageDefinition &page01();
 const PageDefinition &page05();
 const PageDefinition &page06();
 const PageDefinition &page07();
+const PageDefinition &page08();
 
 }  // namespace pages

@@ -20,7 +20,7 @@ constexpr PageEntry kPages[] = {
     {"5", "応用問題", kTopic, page05},
     {"6", "応用問題", kTopic, page06},
     {"7", "応用問題（難）", kTopic, page07},
-    {"8", "応用問題（難）", kTopic, nullptr},
+    {"8", "応用問題（難）", kTopic, page08},
     {"9", "応用問題（難）", kTopic, nullptr},
     {"10", "応用問題（難）", kTopic, nullptr},
 };
