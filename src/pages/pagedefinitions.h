@@ -10,5 +10,6 @@ const PageDefinition &page05();
 const PageDefinition &page06();
 const PageDefinition &page07();
 const PageDefinition &page08();
+const PageDefinition &page09();
 
 }  // namespace pages

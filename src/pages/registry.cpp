@@ -21,7 +21,7 @@ constexpr PageEntry kPages[] = {
     {"6", "応用問題", kTopic, page06},
     {"7", "応用問題（難）", kTopic, page07},
     {"8", "応用問題（難）", kTopic, page08},
-    {"9", "応用問題（難）", kTopic, nullptr},
+    {"9", "応用問題（難）", kTopic, page09},
     {"10", "応用問題（難）", kTopic, nullptr},
 };
 
