@@ -11,5 +11,6 @@ const PageDefinition &page06();
 const PageDefinition &page07();
 const PageDefinition &page08();
 const PageDefinition &page09();
+const PageDefinition &page10();
 
 }  // namespace pages

@@ -22,7 +22,7 @@ constexpr PageEntry kPages[] = {
     {"7", "応用問題（難）", kTopic, page07},
     {"8", "応用問題（難）", kTopic, page08},
     {"9", "応用問題（難）", kTopic, page09},
-    {"10", "応用問題（難）", kTopic, nullptr},
+    {"10", "応用問題（難）", kTopic, page10},
 };
 
 }  // namespace

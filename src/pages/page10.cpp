@@ -1,0 +1,115 @@
+// Page 10: a trapezoid with a notch of two triangles cut into its right side.
+#include "pagedefinitions.h"
+
+namespace pages {
+
+namespace {
+
+using namespace toolkit;
+
+constexpr std::uint32_t kGreen = 0x00C0FFC0, kPink = 0x00FFC0FF, kBlue = 0x00FFC0C0;
+constexpr std::uint32_t kBanner = 0x0080FF80, kRed = 0x000000FF, kHintNote = 0x00FFFFC0;
+
+constexpr Control kLayout[] = {
+    button("Command6", {6120, 6000, 735, 495}, "目次", kGreen),
+    box("Text9", {4920, 480, 975, 270}).back(kBlue).fore(kBlue).borderless().centred(),
+    box("Text8", {1920, 960, 615, 270}).centred(),
+    button("Command3", {5280, 6000, 735, 495}, "ヒント", kPink),
+    box("Text3", {3480, 960, 735, 270}).centred(),
+    box("Text7", {4320, 5400, 1815, 375}).centred().bold(12),
+    box("Text6", {5520, 3120, 615, 270}).centred(),
+    box("Text5", {5520, 1920, 615, 270}).centred(),
+    box("Text4", {3000, 4440, 735, 270}).centred(),
+    box("Text2", {4200, 3120, 615, 270}).centred(),
+    box("Text1", {3000, 3240, 615, 270}).centred(),
+    button("Command5", {6960, 6000, 855, 495}, "終了", kPink),
+    button("Command4", {2280, 6000, 1215, 495}, "こたえあわせ", kGreen),
+    button("Command2", {240, 6000, 735, 495}, "出題(&V)", kGreen).tip("（Ａｌｔ キー）＋ (Ｖ)"),
+    button("Command1", {1080, 6000, 1095, 495}, "さいてん(&X)", kGreen),
+
+    label("Label11", {5280, 1080, 975, 195}, "単位（ｃｍ）").back(kPink).autoSize().bold(9.75),
+    line("Line36", {4680, 2400, 4920, 2400}).dotted().colour(kRed),
+    line("Line35", {4680, 2400, 4680, 2640}).dotted().colour(kRed),
+    line("Line34", {3480, 2640, 4920, 4080}).dotted().colour(kRed),
+    line("Line33", {3120, 2640, 4920, 1560}).dotted().colour(kRed),
+    line("Line30", {3120, 2640, 4920, 2640}).dotted().colour(kRed),
+    line("Line29", {4920, 1560, 4920, 4080}).dotted().colour(kRed),
+    line("Line28", {1680, 1320, 2760, 1320}),
+    line("Line22", {1680, 1200, 1680, 1440}),
+    line("Line20", {1680, 1800, 1920, 1800}),
+    line("Line16", {1920, 1800, 1920, 1560}),
+    line("Line15", {1680, 1560, 1680, 4080}).dotted(),
+    line("Line13", {2760, 1560, 1680, 1560}).dotted(),
+    label("Label10", {5280, 0, 615, 375}, "Label10").back(kBlue).fore(kBlue),
+    label("Label4", {4560, 0, 735, 375}, "Label4").back(kBlue).fore(kBlue),
+    line("Line14", {3480, 2760, 3480, 3000}).dotted(),
+    line("Line12", {3120, 2760, 3120, 3000}).dotted(),
+    line("Line11", {3120, 2880, 3120, 3120}),
+    line("Line9", {3480, 2880, 3480, 3120}),
+    line("Line5", {4920, 2880, 4920, 3120}),
+    line("Line32", {3120, 2640, 3480, 2640}).width(2),
+    line("Line31", {4920, 1560, 3120, 2640}).width(2),
+    label("Label1", {5760, 2400, 2100, 465}, "大きな台形と２個の三角形で考えてみてください").back(kHintNote).bordered(),
+    line("Line27", {4920, 1200, 4920, 1440}),
+    line("Line26", {5520, 1560, 5280, 1560}),
+    line("Line25", {5520, 4080, 5280, 4080}),
+    line("Line24", {4920, 4440, 4920, 4200}),
+    line("Line23", {1680, 4440, 1680, 4200}),
+    line("Line21", {3120, 3000, 4920, 3000}),
+    line("Line19", {5520, 2640, 5280, 2640}),
+    line("Line18", {5520, 4080, 5040, 4080}).dotted(),
+    line("Line17", {5280, 2640, 4680, 2640}).dotted(),
+    line("Line10", {2760, 1200, 2760, 1440}),
+    line("Line8", {5400, 1560, 5400, 4080}),
+    line("Line7", {2760, 1320, 4920, 1320}),
+    line("Line6", {1680, 4320, 4920, 4320}),
+    line("Line4", {4920, 4080, 3480, 2640}).width(2),
+    line("Line3", {4920, 4080, 1680, 4080}).width(2),
+    line("Line2", {1680, 4080, 2760, 1560}).width(2),
+    line("Line1", {2760, 1560, 4920, 1560}).width(2),
+    label("Label3", {3600, 0, 975, 375}, "Label3").back(kBlue).fore(kBlue),
+    label("Label2", {2640, 0, 975, 375}, "Label2").back(kBlue).fore(kBlue),
+    label("Label9(0)", {3480, 5400, 615, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
+    label("Label8(0)", {6960, 5040, 825, 780}, "○").back(kGreen).fore(kRed).bordered().centred().autoSize().bold(36),
+    label("Label7(0)", {2400, 5400, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
+    label("Label6(0)", {6120, 5520, 615, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
+    label("Label5", {0, 0, 2415, 375}, "ポコナ10").back(kBanner).bordered().bold(15.75),
+    label("Label12", {240, 840, 6255, 4215}).back(kGreen).bordered(),
+};
+
+// The notch's short edge is drawn; Text8 is a given length the solution does
+// not need, Text9 is never seen.
+void fill(Sheet &s) {
+    s.digitDraw("Text1");
+    s.setNumber("Text2", s.num("Text1") * 4);
+    s.setNumber("Text3", s.num("Text1") * 6);
+    s.setNumber("Text4", s.num("Text1") * 9);
+    s.setNumber("Text5", s.num("Text1") * 3);
+    s.setNumber("Text6", s.num("Text1") * 4);
+    s.setNumber("Text8", s.num("Text1") * 3);
+    s.setNumber("Text9", s.num("Text1") * 3.5);
+}
+
+// The big trapezoid less the notch's two triangles on their common base, each
+// taken as its label reads.
+Real notchedTrapezoid(Sheet &s) {
+    s.setNumber("Label2", ((s.num("Text3") + s.num("Text4")) * (s.num("Text6") + s.num("Text5"))) / 2);
+    s.setNumber("Label3", (((s.num("Text1") + s.num("Text2")) * s.num("Text5")) + (s.num("Text6") * s.num("Text2"))) / 2);
+    return s.num("Label2") - s.num("Label3");
+}
+
+}  // namespace
+
+const PageDefinition &page10() {
+    static const PageDefinition page{
+        .window = {"Form10", "面積10", 8265, 6690, kBlue, {}, kLayout},
+        .draws = {{"Command2", 1, {"Text7"}, {"Text1"}, fill}},
+        .problems = {{"Text7", notchedTrapezoid}},
+        .contentsButton = "Command6",
+        .hintButton = "Command3",
+        .hintItems = {"Label1", "Line29", "Line30", "Line33", "Line34", "Line35", "Line36"},
+    };
+    return page;
+}
+
+}  // namespace pages
