@@ -48,6 +48,15 @@ void CaptionLabel::setCaption(const QString &caption) {
     }
 }
 
+bool CaptionLabel::wrapsIn(int width) const {
+    if (autoSize_)
+        return false;
+    // The layouts were measured with another face; a caption that was drawn to
+    // fit one line may now overrun it by a pixel, and must not wrap for that.
+    constexpr qreal kFaceSlack = 2;
+    return QFontMetricsF(font()).horizontalAdvance(text()) > width + kFaceSlack;
+}
+
 void CaptionLabel::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.fillRect(rect(), back_);
@@ -59,8 +68,7 @@ void CaptionLabel::paintEvent(QPaintEvent *) {
     }
     p.setClipRect(inside);
     p.setPen(fore_);
-    const int wrap = autoSize_ ? Qt::TextSingleLine : Qt::TextWordWrap;
-    p.drawText(inside, int(alignment()) | wrap, text());
+    p.drawText(inside, int(alignment()) | (wrapsIn(inside.width()) ? Qt::TextWordWrap : Qt::TextSingleLine), text());
 }
 
 LineItem::LineItem(const Control &c, QWidget *parent)

@@ -26,6 +26,8 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    bool wrapsIn(int width) const;
+
     QColor back_;
     QColor fore_;
     bool bordered_;
