@@ -71,6 +71,13 @@ void Sheet::digitDraw(const char *name) {
     setText(name, QString::number(drawnValue(random_->next())));
 }
 
+void Sheet::digitDrawUntilSecondSortsAfter(const char *first, const char *second) {
+    do {
+        digitDraw(first);
+        digitDraw(second);
+    } while (!(text(second) > text(first)));
+}
+
 void Sheet::commit() {
     for (const Entry &e : entries_) {
         if (QLineEdit *box = window_.box(e.name)) {

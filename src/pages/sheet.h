@@ -40,6 +40,10 @@ public:
     // DigitDraw: the digits of a drawn value in 0 ... 1000, cut by the box's
     // maximum length.
     void digitDraw(const char *name);
+    // DigitDraw into both boxes, first then second, again until the second's
+    // text sorts after the first's by character codes (a text that begins the
+    // other sorts first). Texts, not numbers: "9" sorts after "85".
+    void digitDrawUntilSecondSortsAfter(const char *first, const char *second);
 
     void commit();
 
