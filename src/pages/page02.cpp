@@ -1,0 +1,93 @@
+// Page 2: the right isosceles triangle (upper problem) and the right triangle (lower problem).
+#include "pagedefinitions.h"
+
+namespace pages {
+
+namespace {
+
+using namespace toolkit;
+
+constexpr std::uint32_t kGreen = 0x00C0FFC0, kPink = 0x00FFC0FF, kBlue = 0x00FFC0C0;
+constexpr std::uint32_t kHelp = 0x00FF80FF, kBanner = 0x0080FF80, kRed = 0x000000FF;
+
+constexpr Control kLayout[] = {
+    button("Command6", {5040, 6120, 735, 495}, "目次", kGreen),
+    button("Command5", {5880, 6120, 855, 495}, "終了", kPink),
+    button("Command4", {3360, 6120, 1215, 495}, "こたえあわせ", kGreen),
+    button("Command3", {1200, 6120, 975, 495}, "出題2桁(&B)", kGreen).tip("（Ａｌｔ キー）＋ (Ｂ)"),
+    button("Command2", {120, 6120, 975, 495}, "出題1桁(&V)", kGreen),
+    box("Text1(1)", {120, 4080, 495, 375}).centred().bold(12),
+    box("Text2(1)", {2040, 5640, 495, 375}).centred().bold(12),
+    box("Text3(1)", {4080, 4920, 2415, 495}).centred().bold(20.25),
+    button("Command1", {2280, 6120, 975, 495}, "さいてん(&X)", kGreen),
+    box("Text3(0)", {3960, 2040, 2535, 495}).centred().bold(20.25),
+    box("Text2(0)", {2040, 2880, 495, 375}).centred().maxLen(2).bold(12),
+    box("Text1(0)", {240, 1680, 495, 375}).centred().maxLen(2).bold(12),
+
+    line("Line13", {120, 3360, 7080, 3360}).dashed(),
+    line("Line12", {1920, 3960, 3480, 5040}),
+    line("Line11", {1920, 5040, 3480, 5040}),
+    line("Line10", {1920, 3960, 1920, 5040}),
+    line("Line9", {1920, 1200, 1920, 2280}),
+    line("Line8", {1920, 2280, 3000, 2280}),
+    line("Line7", {1920, 1200, 3000, 2280}),
+    line("Line1(1)", {1920, 5280, 3480, 5280}),
+    line("Line2(1)", {1680, 3960, 1680, 5040}),
+    line("Line3(1)", {1560, 3960, 1800, 3960}),
+    line("Line4(1)", {1560, 5040, 1800, 5040}),
+    line("Line5(1)", {1920, 5160, 1920, 5400}),
+    line("Line6(1)", {3480, 5160, 3480, 5400}),
+    label("Label2(1)", {600, 4080, 495, 375}, "ｃｍ").back(kBlue).centred().bold(12),
+    label("Label3(1)", {2520, 5640, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
+    label("Label6(1)", {6480, 5040, 735, 375}, "ｃ㎡").back(kBlue).centred().bold(12),
+    label("Label7(1)", {5565, 3960, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
+    label("Label8(1)", {4095, 3960, 825, 780}, "○").back(kGreen).fore(kRed).bordered().centred().autoSize().bold(36),
+    label("Label9(1)", {6240, 3960, 495, 375}, "ｃ㎡").back(kBlue).centred().bold(12),
+    label("Label9(0)", {6240, 1200, 495, 375}, "ｃ㎡").back(kBlue).centred().bold(12),
+    label("Label8(0)", {4020, 1080, 825, 780}, "○").back(kGreen).fore(kRed).bordered().centred().autoSize().bold(36),
+    label("Label7(0)", {5565, 1200, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
+    label("Label6(0)", {6480, 2160, 615, 375}, "ｃ㎡").back(kBlue).centred().bold(12),
+    label("Label4(0)", {360, 720, 1365, 180}, "三角形　ヘルプ？").back(kHelp).centred().autoSize()
+        .tip("底辺×高さ÷２　です"),
+    label("Label3(0)", {2520, 2880, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
+    label("Label2(0)", {720, 1680, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
+    line("Line6(0)", {3000, 2400, 3000, 2640}),
+    line("Line5(0)", {1920, 2400, 1920, 2640}),
+    line("Line4(0)", {1560, 2280, 1800, 2280}),
+    line("Line3(0)", {1560, 1200, 1800, 1200}),
+    line("Line2(0)", {1680, 1200, 1680, 2280}),
+    line("Line1(0)", {1920, 2520, 3000, 2520}),
+    label("Label5", {120, 120, 2415, 375}, "ポコナ2").back(kBanner).bordered().bold(15.75),
+    label("Label10", {1440, 1080, 2055, 1695}).back(kGreen).bordered(),
+    label("Label11", {1440, 3840, 2175, 1695}).back(kGreen).bordered(),
+};
+
+// The upper triangle's base copies its height; the lower one is drawn again
+// until its base's text sorts after its height's text.
+void fill(Sheet &s) {
+    s.digitDraw("Text1(0)");
+    s.copy("Text2(0)", "Text1(0)");
+    s.digitDrawUntilSecondSortsAfter("Text1(1)", "Text2(1)");
+}
+
+Real isosceles(Sheet &s) { return (s.num("Text1(0)") * s.num("Text2(0)")) / 2; }
+
+Real rightTriangle(Sheet &s) { return (s.num("Text1(1)") * s.num("Text2(1)")) / 2; }
+
+const std::vector<const char *> kClears = {"Text1(0)", "Text2(0)", "Text3(0)", "Text1(1)", "Text2(1)", "Text3(1)"};
+// Text2(0) keeps the layout's 2: a copy of a one- or two-digit height fits.
+const std::vector<const char *> kLimits = {"Text1(0)", "Text1(1)", "Text2(1)"};
+
+}  // namespace
+
+const PageDefinition &page02() {
+    static const PageDefinition page{
+        .window = {"Form2", "面積2", 7215, 6690, kBlue, {}, kLayout},
+        .draws = {{"Command2", 1, kClears, kLimits, fill}, {"Command3", 2, kClears, kLimits, fill}},
+        .problems = {{"Text3(0)", isosceles}, {"Text3(1)", rightTriangle}},
+        .contentsButton = "Command6",
+    };
+    return page;
+}
+
+}  // namespace pages
