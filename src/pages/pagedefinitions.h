@@ -7,6 +7,7 @@ namespace pages {
 
 const PageDefinition &page01();
 const PageDefinition &page02();
+const PageDefinition &page03();
 const PageDefinition &page05();
 const PageDefinition &page06();
 const PageDefinition &page07();
