@@ -8,6 +8,7 @@ namespace pages {
 const PageDefinition &page01();
 const PageDefinition &page02();
 const PageDefinition &page03();
+const PageDefinition &page04();
 const PageDefinition &page05();
 const PageDefinition &page06();
 const PageDefinition &page07();

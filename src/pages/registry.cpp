@@ -16,7 +16,7 @@ constexpr PageEntry kPages[] = {
     {"1", "正方形と長方形の面積", kLongTopic, page01},
     {"2", "三角形の面積", kTopic, page02},
     {"3", "円の面積", kTopic, page03},
-    {"4", "台形と平行四辺形の面積", kLongTopic, nullptr},
+    {"4", "台形と平行四辺形の面積", kLongTopic, page04},
     {"5", "応用問題", kTopic, page05},
     {"6", "応用問題", kTopic, page06},
     {"7", "応用問題（難）", kTopic, page07},
