@@ -1,5 +1,6 @@
 // Writes a picture of the contents page and of every page after a draw (and
-// with its hint held) into a folder, for the README and for reviewing layouts.
+// with its hint held, and with --answers its answers shown) into a folder, for
+// the README and for reviewing layouts.
 #include "contentspage.h"
 #include "exercisepage.h"
 #include "random.h"
@@ -45,8 +46,9 @@ bool save(QWidget *w, const QDir &dir, const QString &name) {
 int main(int argc, char **argv) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: menseki_shots FOLDER\n");
+    const bool answers = argc == 3 && QByteArray(argv[2]) == "--answers";
+    if (argc != 2 && !answers) {
+        std::fprintf(stderr, "usage: menseki_shots FOLDER [--answers]\n");
         return 2;
     }
     QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -78,6 +80,12 @@ int main(int argc, char **argv) {
             holdMouse(hint, QEvent::MouseButtonPress);
             ok &= save(&page, dir, stem + QStringLiteral("-hint.png"));
             holdMouse(hint, QEvent::MouseButtonRelease);
+        }
+        if (answers) {
+            QWidget *check = page.button(pages::kCheckButton);
+            holdMouse(check, QEvent::MouseButtonPress);
+            ok &= save(&page, dir, stem + QStringLiteral("-answers.png"));
+            holdMouse(check, QEvent::MouseButtonRelease);
         }
     }
     return ok ? 0 : 1;

@@ -65,10 +65,7 @@ constexpr Control kLayout[] = {
 void fill(Sheet &s) {
     s.digitDraw("Text1(0)");
     s.copy("Text2(0)", "Text1(0)");
-    do {
-        s.digitDraw("Text1(1)");
-        s.digitDraw("Text2(1)");
-    } while (!(s.text("Text2(1)") > s.text("Text1(1)")));
+    s.digitDrawUntilSecondSortsAfter("Text1(1)", "Text2(1)");
 }
 
 Real square(Sheet &s) {

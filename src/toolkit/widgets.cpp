@@ -37,6 +37,8 @@ CaptionLabel::CaptionLabel(const Control &c, QWidget *parent)
     setAlignment((centred_ ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     setWordWrap(!autoSize_);
     setText(QString::fromUtf8(c.caption));
+    const QRect r = c.rect();
+    centreTwice_ = 2 * r.x() + r.width();
 }
 
 void CaptionLabel::setCaption(const QString &caption) {
@@ -44,7 +46,11 @@ void CaptionLabel::setCaption(const QString &caption) {
     if (autoSize_) {
         const QFontMetrics metrics(font());
         const int frame = bordered_ ? 2 : 0;
-        resize(metrics.horizontalAdvance(caption) + frame, metrics.height() + frame);
+        const int width = metrics.horizontalAdvance(caption) + frame;
+        // A centred label grows evenly on both sides, so that a long answer
+        // does not run under whatever stands to its right.
+        const int left = centred_ ? (centreTwice_ - width) / 2 : x();
+        setGeometry(left, y(), width, metrics.height() + frame);
     }
 }
 

@@ -12,8 +12,9 @@ namespace toolkit {
 
 // An opaque label: fills its rectangle with its back colour, draws an optional
 // thin black frame, and its caption centred or left-aligned from the top.
-// An auto-size label follows its caption on one line, keeping its top-left
-// corner; any other label wraps its caption and clips it at its rectangle.
+// An auto-size label follows its caption on one line, keeping its top edge and
+// its left edge, or its centre when it is centred; any other label wraps its
+// caption and clips it at its rectangle.
 class CaptionLabel : public QLabel {
     Q_OBJECT
 public:
@@ -33,6 +34,7 @@ private:
     bool bordered_;
     bool centred_;
     bool autoSize_;
+    int centreTwice_;  // twice the layout's horizontal centre, kept while auto-sizing
 };
 
 // A straight line between two points, drawn in a widget that covers them.
