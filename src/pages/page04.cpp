@@ -1,14 +1,13 @@
 // Page 4: the trapezoid (upper problem) and the parallelogram (lower problem).
 #include "pagedefinitions.h"
+#include "palette.h"
 
 namespace pages {
 
 namespace {
 
 using namespace toolkit;
-
-constexpr std::uint32_t kGreen = 0x00C0FFC0, kPink = 0x00FFC0FF, kBlue = 0x00FFC0C0;
-constexpr std::uint32_t kHelp = 0x00FF80FF, kBanner = 0x0080FF80, kRed = 0x000000FF;
+using namespace palette;
 
 constexpr Control kLayout[] = {
     button("Command3", {4920, 6120, 735, 495}, "目次", kGreen),

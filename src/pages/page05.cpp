@@ -1,14 +1,13 @@
 // Page 5: the right trapezoid (upper problem) and two right triangles side by side (lower problem).
 #include "pagedefinitions.h"
+#include "palette.h"
 
 namespace pages {
 
 namespace {
 
 using namespace toolkit;
-
-constexpr std::uint32_t kGreen = 0x00C0FFC0, kPink = 0x00FFC0FF, kBlue = 0x00FFC0C0;
-constexpr std::uint32_t kHelp = 0x00FF80FF, kBanner = 0x0080FF80, kRed = 0x000000FF, kHint = 0x00C0FFFF;
+using namespace palette;
 
 constexpr Control kLayout[] = {
     button("Command6", {4320, 6000, 615, 495}, "ヒント", kPink),
@@ -26,7 +25,7 @@ constexpr Control kLayout[] = {
     box("Text2(0)", {1800, 2640, 495, 375}).centred().maxLen(2).bold(12),
     box("Text1(0)", {240, 1320, 495, 375}).centred().maxLen(2).bold(12),
 
-    label("Label1", {3240, 1320, 1695, 495}, "二つに分けてみたり、この形は台形かも？").back(kHint).bordered(),
+    label("Label1", {3240, 1320, 1695, 495}, "二つに分けてみたり、この形は台形かも？").back(kHintYellow).bordered(),
     label("Label4", {480, 720, 870, 180}, "ヘルプ？？").back(kHelp).autoSize()
         .tip("わかりやすい形にわけて計算しましょう"),
     line("Line23", {1920, 960, 3000, 960}),

@@ -1,14 +1,13 @@
 // Page 6: a rectangle with a semicircle (upper problem) and a seven-sided polygon (lower problem).
 #include "pagedefinitions.h"
+#include "palette.h"
 
 namespace pages {
 
 namespace {
 
 using namespace toolkit;
-
-constexpr std::uint32_t kGreen = 0x00C0FFC0, kPink = 0x00FFC0FF, kBlue = 0x00FFC0C0;
-constexpr std::uint32_t kHelp = 0x00FF80FF, kBanner = 0x0080FF80, kRed = 0x000000FF, kHint = 0x00C0FFFF;
+using namespace palette;
 
 constexpr Control kLayout[] = {
     button("Command6", {4200, 6000, 735, 495}, "ヒント", kPink),
@@ -24,8 +23,8 @@ constexpr Control kLayout[] = {
     box("Text2(0)", {2280, 2640, 495, 375}).centred().maxLen(2).bold(12),
     box("Text1(0)", {240, 1320, 495, 375}).centred().maxLen(2).bold(12),
 
-    label("Label12", {3840, 4200, 1575, 495}, "このように線を入れてみましょう").back(kHint).bordered(),
-    label("Label1", {3720, 1560, 1215, 495}, "半円の直径になりますね！").back(kHint).bordered(),
+    label("Label12", {3840, 4200, 1575, 495}, "このように線を入れてみましょう").back(kHintYellow).bordered(),
+    label("Label1", {3720, 1560, 1215, 495}, "半円の直径になりますね！").back(kHintYellow).bordered(),
     line("Line39", {3000, 1560, 3240, 1560}).colour(kRed),
     line("Line38", {3000, 1560, 3720, 1800}).colour(kRed),
     line("Line37", {2400, 2040, 2400, 1800}),

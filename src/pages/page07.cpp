@@ -1,14 +1,13 @@
 // Page 7: one composite polygon of a band, a square and a right isosceles triangle.
 #include "pagedefinitions.h"
+#include "palette.h"
 
 namespace pages {
 
 namespace {
 
 using namespace toolkit;
-
-constexpr std::uint32_t kGreen = 0x00C0FFC0, kPink = 0x00FFC0FF, kBlue = 0x00FFC0C0;
-constexpr std::uint32_t kBanner = 0x0080FF80, kRed = 0x000000FF, kHint = 0x00C0FFFF;
+using namespace palette;
 
 constexpr Control kLayout[] = {
     button("Command6", {6120, 6000, 735, 495}, "目次", kGreen).font(9),
@@ -26,7 +25,7 @@ constexpr Control kLayout[] = {
     button("Command1", {1080, 6000, 975, 495}, "さいてん(&X)", kGreen).font(9),
 
     label("Label10", {5640, 960, 810, 180}, "単位（ｃｍ）").back(kPink).autoSize().font(9),
-    label("Label4", {4320, 1800, 2055, 375}, "図形を三つに分けました").back(kHint).bordered().font(9),
+    label("Label4", {4320, 1800, 2055, 375}, "図形を三つに分けました").back(kHintYellow).bordered().font(9),
     line("Line37", {3360, 3960, 5520, 3960}).dotted(),
     line("Line36", {2880, 2520, 3240, 2520}).colour(kRed).dotted(),
     line("Line35", {5400, 2520, 3960, 2520}).colour(kRed).dotted(),

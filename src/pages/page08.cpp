@@ -1,15 +1,13 @@
 // Page 8: the running track, a rectangle with a semicircle at each end.
 #include "pagedefinitions.h"
+#include "palette.h"
 
 namespace pages {
 
 namespace {
 
 using namespace toolkit;
-
-constexpr std::uint32_t kGreen = 0x00C0FFC0, kPink = 0x00FFC0FF, kBlue = 0x00FFC0C0;
-constexpr std::uint32_t kBanner = 0x0080FF80, kRed = 0x000000FF, kWhite = 0x00FFFFFF;
-constexpr std::uint32_t kPaleCyan = 0x00FFFFC0;
+using namespace palette;
 
 constexpr Control kLayout[] = {
     button("Command6", {6120, 6000, 735, 495}, "目次", kGreen),
@@ -37,7 +35,7 @@ constexpr Control kLayout[] = {
     line("Line2", {2760, 3240, 4680, 3240}).colour(kWhite),
     line("Line1", {2760, 1680, 4560, 1680}).colour(kWhite),
     // In front of both circles, it hides their outlines between the straight sides.
-    shape("Shape3", {2760, 1680, 1815, 1575}).filled(kBlue).noOutline().colour(kPaleCyan),
+    shape("Shape3", {2760, 1680, 1815, 1575}).filled(kBlue).noOutline().colour(kHintCyan),
     shape("Shape2", {3840, 1560, 1575, 1815}).circle().filled(kBlue).colour(kWhite),
     shape("Shape1", {1920, 1560, 1575, 1815}).circle().filled(kBlue).colour(kWhite),
     label("Label3", {3600, 0, 975, 375}, "Label3").back(kBlue).fore(kBlue),

@@ -1,15 +1,13 @@
 // Page 9: a slanted quadrilateral with one corner on each side of a rectangle.
 #include "pagedefinitions.h"
+#include "palette.h"
 
 namespace pages {
 
 namespace {
 
 using namespace toolkit;
-
-constexpr std::uint32_t kGreen = 0x00C0FFC0, kPink = 0x00FFC0FF, kBlue = 0x00FFC0C0;
-constexpr std::uint32_t kBanner = 0x0080FF80, kRed = 0x000000FF, kHintNote = 0x00FFFFC0;
-constexpr std::uint32_t kBlack = 0x00000000;
+using namespace palette;
 
 constexpr Control kLayout[] = {
     button("Command6", {6000, 6000, 855, 495}, "目次", kGreen),
@@ -29,7 +27,7 @@ constexpr Control kLayout[] = {
     button("Command1", {1080, 6000, 975, 495}, "さいてん(&X)", kGreen),
 
     label("Label4", {5400, 960, 975, 195}, "単位（ｃｍ）").back(kPink).autoSize().bold(9.75),
-    label("Label1", {5040, 2520, 2460, 420}, "大きな長方形と４個の三角形で考えてみてください").back(kHintNote).bordered(),
+    label("Label1", {5040, 2520, 2460, 420}, "大きな長方形と４個の三角形で考えてみてください").back(kHintCyan).bordered(),
     line("Line32", {2520, 1560, 4920, 2280}).dotted().colour(kRed),
     line("Line31", {3120, 4080, 4920, 2280}).dotted().colour(kRed),
     line("Line30", {1680, 2640, 3120, 4080}).dotted().colour(kRed),

@@ -1,14 +1,13 @@
 // Page 10: a trapezoid with a notch of two triangles cut into its right side.
 #include "pagedefinitions.h"
+#include "palette.h"
 
 namespace pages {
 
 namespace {
 
 using namespace toolkit;
-
-constexpr std::uint32_t kGreen = 0x00C0FFC0, kPink = 0x00FFC0FF, kBlue = 0x00FFC0C0;
-constexpr std::uint32_t kBanner = 0x0080FF80, kRed = 0x000000FF, kHintNote = 0x00FFFFC0;
+using namespace palette;
 
 constexpr Control kLayout[] = {
     button("Command6", {6120, 6000, 735, 495}, "目次", kGreen),
@@ -49,7 +48,7 @@ constexpr Control kLayout[] = {
     line("Line5", {4920, 2880, 4920, 3120}),
     line("Line32", {3120, 2640, 3480, 2640}).width(2),
     line("Line31", {4920, 1560, 3120, 2640}).width(2),
-    label("Label1", {5760, 2400, 2100, 465}, "大きな台形と２個の三角形で考えてみてください").back(kHintNote).bordered(),
+    label("Label1", {5760, 2400, 2100, 465}, "大きな台形と２個の三角形で考えてみてください").back(kHintCyan).bordered(),
     line("Line27", {4920, 1200, 4920, 1440}),
     line("Line26", {5520, 1560, 5280, 1560}),
     line("Line25", {5520, 4080, 5280, 4080}),

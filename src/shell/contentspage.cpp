@@ -1,6 +1,7 @@
 // The contents page's layout, generated from the page registry.
 #include "contentspage.h"
 
+#include "palette.h"
 #include "registry.h"
 
 #include <array>
@@ -12,7 +13,8 @@ namespace {
 
 using namespace toolkit;
 
-constexpr std::uint32_t kGreen = 0x00C0FFC0, kTopicBack = 0x00E0E0E0;
+using pages::palette::kGreen;
+constexpr std::uint32_t kTopicBack = 0x00E0E0E0, kHomePageGreen = 0x0000FF00;
 constexpr std::array kButtons = {"Command1", "Command2", "Command3", "Command4", "Command5",
                                  "Command6", "Command7", "Command8", "Command9", "Command10"};
 constexpr std::array kLabels = {"Label1", "Label2", "Label3", "Label4", "Label5",
@@ -30,7 +32,7 @@ constexpr int kLabelLeft[] = {1080, 3960};
 const std::vector<Control> &contentsLayout() {
     static const std::vector<Control> controls = [] {
         std::vector<Control> c;
-        c.push_back(button(kHomePage, {600, 3120, 2655, 495}, "ホームページへようこそ", 0x0000FF00));
+        c.push_back(button(kHomePage, {600, 3120, 2655, 495}, "ホームページへようこそ", kHomePageGreen));
         c.push_back(button(kExit, {3960, 3120, 1935, 495}, "終了", kGreen).bold(12));
         const auto pages = pages::pageEntries();
         const auto place = [](size_t i) {
