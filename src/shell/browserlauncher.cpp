@@ -1,8 +1,110 @@
-// Placeholder until the browser plugin arrives: the home-page button opens nothing.
+// Opens home-page browser windows from the browser plugin, loaded on first use.
 #include "browserlauncher.h"
+
+#include "browserfactory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPluginLoader>
+#include <QScreen>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+
+#ifndef MENSEKI_PLUGIN_SUBDIR
+#error "MENSEKI_PLUGIN_SUBDIR must name the plugin folder relative to the installation prefix"
+#endif
+
+namespace {
+
+// QPluginLoader adds the platform's prefix and suffix (libmenseki_browser.so).
+constexpr char kPluginName[] = "menseki_browser";
+constexpr int kCascadeStep = 24;  // pixels between windows opened one after another
+
+}  // namespace
 
 BrowserLauncher::BrowserLauncher(QObject *parent) : QObject(parent) {}
 
-QWidget *BrowserLauncher::open(const QString &, QWidget *) { return nullptr; }
+QWidget *BrowserLauncher::open(const QString &address, QWidget *beside) {
+    BrowserFactory *browsers = factory(beside);
+    if (!browsers)
+        return nullptr;
+    QWidget *window = browsers->createBrowser(address);
+    if (!window) {
+        showFailure(beside, QString());
+        return nullptr;
+    }
+    placeBeside(window, beside);
+    window->show();
+    opened_.append(window);
+    return window;
+}
 
-BrowserFactory *BrowserLauncher::factory(QWidget *) { return factory_; }
+BrowserFactory *BrowserLauncher::factory(QWidget *messageParent) {
+    if (factory_)
+        return factory_;
+    // Beside the executable in the build tree; in the library folder once installed.
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QStringList folders = {appDir, QDir::cleanPath(appDir + QStringLiteral("/../") +
+                                                         QStringLiteral(MENSEKI_PLUGIN_SUBDIR))};
+    QStringList errors;
+    for (const QString &folder : folders) {
+        QPluginLoader loader(folder + QLatin1Char('/') + QLatin1String(kPluginName));
+        // The plugin stays loaded for the rest of the run: the web engine cannot be unloaded.
+        QObject *instance = loader.instance();
+        if (auto *found = qobject_cast<BrowserFactory *>(instance)) {
+            factory_ = found;
+            return factory_;
+        }
+        errors << (instance ? QStringLiteral("%1: not a browser plugin").arg(loader.fileName())
+                            : loader.errorString());
+    }
+    showFailure(messageParent, errors.join(QLatin1Char('\n')));
+    return nullptr;
+}
+
+void BrowserLauncher::placeBeside(QWidget *window, QWidget *beside) {
+    if (!beside)
+        return;
+    const QRect anchor = beside->frameGeometry();
+    const QRect screen = beside->screen()->availableGeometry();
+    // The new window's frame is not known before it is shown; it is taken to
+    // be that of the window it stands beside.
+    const QSize outer = window->size() + (anchor.size() - beside->size());
+    opened_.removeIf([](const QPointer<QWidget> &w) { return w.isNull(); });
+    const int step = kCascadeStep * int(opened_.size());
+
+    // Right of the contents page, else left of it, below it, above it: the
+    // first place where the whole window is on the screen.
+    const QPoint places[] = {
+        {anchor.right() + 1 + step, anchor.top() + step},
+        {anchor.left() - outer.width() - step, anchor.top() + step},
+        {anchor.left() + step, anchor.bottom() + 1 + step},
+        {anchor.left() + step, anchor.top() - outer.height() - step},
+    };
+    for (const QPoint &place : places) {
+        if (screen.contains(QRect(place, outer))) {
+            window->move(place);
+            return;
+        }
+    }
+    // No room anywhere: right of it, kept on the screen.
+    const int x = std::clamp(places[0].x(), screen.left(), std::max(screen.left(), screen.right() + 1 - outer.width()));
+    const int y = std::clamp(places[0].y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+    window->move(x, y);
+}
+
+void BrowserLauncher::showFailure(QWidget *parent, const QString &details) {
+    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("ホームページ"),
+                                QStringLiteral("ホームページを表示する部品が見つからないため、"
+                                               "ホームページを開けません。"),
+                                QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("browserFailure"));
+    box->setInformativeText(QStringLiteral("ほかのページはこのまま使えます。"));
+    if (!details.isEmpty())
+        box->setDetailedText(details);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}

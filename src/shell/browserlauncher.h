@@ -1,7 +1,9 @@
 // Opens home-page browser windows from the browser plugin, loaded on first use.
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QWidget;
@@ -19,5 +21,9 @@ public:
 
 private:
     BrowserFactory *factory(QWidget *messageParent);
+    void placeBeside(QWidget *window, QWidget *beside);
+    static void showFailure(QWidget *parent, const QString &details);
+
     BrowserFactory *factory_ = nullptr;
+    QList<QPointer<QWidget>> opened_;  // for stepping each new window off the last
 };

@@ -1,0 +1,58 @@
+// frmBrowser: the home-page browser window.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QTimer;
+class QToolBar;
+
+namespace browser {
+
+class AddressBox;
+class WebBrowser;
+
+// A toolbar, an address bar whose list is this window's history, and a web
+// view. The window opens StartingAddress when it is first shown and deletes
+// itself when closed. Each window is on its own; nothing is shared.
+class BrowserWindow : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString StartingAddress READ startingAddress WRITE setStartingAddress)
+public:
+    explicit BrowserWindow(QWidget *parent = nullptr);
+
+    QString startingAddress() const { return startingAddress_; }
+    void setStartingAddress(const QString &address) { startingAddress_ = address; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void addToolbarButton(const char *key, const QString &tooltip, const QIcon &icon);
+
+    // The window's event handlers.
+    void onLoad();
+    void layOut();
+    void onBusyTick();
+    void onDownloadComplete();
+    void onNavigateComplete();
+    void onAddressClick();
+    void onAddressKeyPress(int characterCode);
+    void onToolbarButtonClick(QAction *button);
+
+    QTimer *timTimer_;
+    QWidget *picAddress_;
+    AddressBox *cboAddress_;
+    QLabel *lblAddress_;
+    QToolBar *tbToolBar_;
+    WebBrowser *brwWebBrowser_;
+
+    QString startingAddress_;
+    bool mbIgnoreAddressClick_ = false;
+    bool loaded_ = false;
+};
+
+}  // namespace browser

@@ -1,0 +1,36 @@
+// Start-up options of the web engine's Chromium processes.
+#include "engineflags.h"
+
+#include <QList>
+#include <QtGlobal>
+
+#include <unistd.h>
+
+namespace browser {
+
+namespace {
+constexpr char kFlagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+constexpr char kNoSandbox[] = "--no-sandbox";
+}  // namespace
+
+QByteArray chromiumFlags(const QByteArray &existing, bool runningAsRoot) {
+    if (!runningAsRoot)
+        return existing;
+    const QList<QByteArray> flags = existing.simplified().split(' ');
+    if (flags.contains(kNoSandbox))
+        return existing;
+    return existing.trimmed().isEmpty() ? QByteArray(kNoSandbox) : existing + ' ' + kNoSandbox;
+}
+
+void prepareWebEngine() {
+    static const bool prepared = [] {
+        const QByteArray existing = qgetenv(kFlagsVariable);
+        const QByteArray wanted = chromiumFlags(existing, geteuid() == 0);
+        if (wanted != existing)
+            qputenv(kFlagsVariable, wanted);
+        return true;
+    }();
+    Q_UNUSED(prepared);
+}
+
+}  // namespace browser

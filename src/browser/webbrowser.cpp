@@ -1,0 +1,135 @@
+// The web-view control of the browser window: a small layer over QWebEngineView.
+#include "webbrowser.h"
+
+#include "engineflags.h"
+
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace browser {
+
+namespace {
+
+constexpr int kStartLimitMs = 2000;
+
+// A page that opens no other windows: pop-ups and links to new windows come
+// to nothing instead of leaving windows that no one manages.
+class SingleWindowPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    QWebEnginePage *createWindow(WebWindowType) override { return nullptr; }
+};
+
+}  // namespace
+
+WebBrowser::WebBrowser(QWidget *parent)
+    : QWidget(parent), homePage_(QStringLiteral(MENSEKI_HOME_PAGE)), searchPage_(QStringLiteral("about:blank")) {
+    prepareWebEngine();
+    view_ = new QWebEngineView(this);
+    auto *page = new SingleWindowPage(view_);
+    page->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    view_->setPage(page);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    setFocusProxy(view_);
+
+    startLimit_.setSingleShot(true);
+    startLimit_.setInterval(kStartLimitMs);
+    connect(&startLimit_, &QTimer::timeout, this, &WebBrowser::navigationStarted);
+
+    connect(page, &QWebEnginePage::loadStarted, this, &WebBrowser::navigationStarted);
+    connect(page, &QWebEnginePage::urlChanged, this, [this] {
+        // A move within the page reports no load at all; while a load is on,
+        // the change belongs to it (it may be the end of an earlier one).
+        if (!view_->page()->isLoading())
+            navigationStarted();
+        emit navigateComplete();
+    });
+    // The end of a load is no sign that the navigation asked for last has
+    // started: an earlier load that it cut short ends after it was asked for.
+    connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        if (ok)
+            emit navigateComplete();
+        emit downloadComplete();
+    });
+}
+
+bool WebBrowser::isOpenable(const QUrl &url) {
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    return url == QUrl(QStringLiteral("about:blank"));
+}
+
+bool WebBrowser::Navigate(const QString &address) {
+    // Taken as it stands: nothing is completed or guessed.
+    return open(QUrl(address));
+}
+
+bool WebBrowser::open(const QUrl &url) {
+    if (!isOpenable(url))
+        return false;
+    beginNavigation();
+    view_->load(url);
+    return true;
+}
+
+bool WebBrowser::GoBack() {
+    if (!view_->history()->canGoBack())
+        return false;
+    beginNavigation();
+    view_->back();
+    return true;
+}
+
+bool WebBrowser::GoForward() {
+    if (!view_->history()->canGoForward())
+        return false;
+    beginNavigation();
+    view_->forward();
+    return true;
+}
+
+bool WebBrowser::GoHome() { return open(homePage_); }
+
+bool WebBrowser::GoSearch() { return open(searchPage_); }
+
+bool WebBrowser::Refresh() {
+    if (view_->url().isEmpty())
+        return false;
+    beginNavigation();
+    view_->reload();
+    return true;
+}
+
+void WebBrowser::Stop() {
+    navigationStarted();
+    view_->stop();
+}
+
+QString WebBrowser::LocationName() const { return view_->title(); }
+
+QString WebBrowser::LocationURL() const { return view_->url().toString(); }
+
+bool WebBrowser::Busy() const { return starting_ || view_->page()->isLoading(); }
+
+void WebBrowser::beginNavigation() {
+    starting_ = true;
+    startLimit_.start();
+}
+
+void WebBrowser::navigationStarted() {
+    starting_ = false;
+    startLimit_.stop();
+}
+
+}  // namespace browser

@@ -1,0 +1,68 @@
+// The web-view control of the browser window: a small layer over QWebEngineView.
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+class QWebEngineView;
+
+namespace browser {
+
+// Offers the browser window exactly what it uses of a web view: the
+// operations below and two notifications. An operation that cannot be carried
+// out (no earlier page, an address that is refused) returns false and changes
+// nothing; the window skips such a step.
+class WebBrowser : public QWidget {
+    Q_OBJECT
+public:
+    explicit WebBrowser(QWidget *parent = nullptr);
+
+    // The view's own home and search pages, opened by GoHome and GoSearch.
+    QUrl homePage() const { return homePage_; }
+    void setHomePage(const QUrl &page) { homePage_ = page; }
+    QUrl searchPage() const { return searchPage_; }
+    void setSearchPage(const QUrl &page) { searchPage_ = page; }
+
+    // Starts loading `address`. Only web addresses (http, https) and
+    // about:blank are opened; anything else, such as a javascript: or file:
+    // address, an empty or an unreadable one, is refused.
+    bool Navigate(const QString &address);
+    bool GoBack();
+    bool GoForward();
+    bool GoHome();
+    bool GoSearch();
+    bool Refresh();
+    void Stop();
+
+    QString LocationName() const;  // title of the current page
+    QString LocationURL() const;   // address of the current page
+    bool Busy() const;             // true from a navigation's start until its load ends
+
+    // Whether `url` is an address this view opens (see Navigate).
+    static bool isOpenable(const QUrl &url);
+
+signals:
+    // A load has ended: finished, failed or stopped.
+    void downloadComplete();
+    // The view has arrived at an address: it changed, or a load succeeded
+    // (which covers a navigation that ends on the address already shown).
+    void navigateComplete();
+
+private:
+    bool open(const QUrl &url);
+    void beginNavigation();
+    void navigationStarted();
+
+    QWebEngineView *view_;
+    QUrl homePage_;
+    QUrl searchPage_;
+    // The engine reports a load's start only after the call that asked for it
+    // has returned; until then Busy() must already be true. A move within the
+    // page to where it already is reports nothing at all, hence the time limit.
+    bool starting_ = false;
+    QTimer startLimit_;
+};
+
+}  // namespace browser
