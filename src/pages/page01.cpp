@@ -15,13 +15,13 @@ constexpr Control kLayout[] = {
     button("Command4", {3360, 6360, 1335, 495}, "こたえあわせ", kGreen),
     button("Command3", {1200, 6360, 975, 495}, "出題2桁(&B)", kGreen).tip("（Ａｌｔ キー）＋ (Ｂ)"),
     button("Command2", {120, 6360, 975, 495}, "出題1桁(&V)", kGreen).tip("（Ａｌｔ キー）＋ (Ｖ)"),
-    box("Text1(1)", {120, 4440, 495, 375}).centred().bold(12),
-    box("Text2(1)", {2160, 5760, 495, 375}).centred().bold(12),
-    box("Text3(1)", {4080, 4920, 1335, 540}).centred().bold(20.25),
+    box("Text1(1)", {120, 4440, 495, 375}).centred().bold(12).said("長方形のたての辺の長さ（ｃｍ）"),
+    box("Text2(1)", {2160, 5760, 495, 375}).centred().bold(12).said("長方形のよこの辺の長さ（ｃｍ）"),
+    box("Text3(1)", {4080, 4920, 1335, 540}).centred().bold(20.25).said("長方形の面積のこたえ"),
     button("Command1", {2280, 6360, 975, 495}, "さいてん(&X)", kGreen).tip("（Ａｌｔ キー）＋ (Ｘ)"),
-    box("Text3(0)", {4080, 2160, 1335, 540}).centred().bold(20.25),
-    box("Text2(0)", {1920, 2880, 495, 375}).centred().maxLen(2).bold(12),
-    box("Text1(0)", {120, 1560, 495, 375}).centred().maxLen(2).bold(12),
+    box("Text3(0)", {4080, 2160, 1335, 540}).centred().bold(20.25).said("正方形の面積のこたえ"),
+    box("Text2(0)", {1920, 2880, 495, 375}).centred().maxLen(2).bold(12).said("正方形のよこの辺の長さ（ｃｍ）"),
+    box("Text1(0)", {120, 1560, 495, 375}).centred().maxLen(2).bold(12).said("正方形のたての辺の長さ（ｃｍ）"),
 
     line("Line7", {120, 3360, 6720, 3360}).dashed(),
     shape("Shape2(1)", {1800, 4080, 1575, 1095}),
@@ -55,8 +55,8 @@ constexpr Control kLayout[] = {
     line("Line1(0)", {1800, 2520, 2880, 2520}),
     shape("Shape2(0)", {1800, 1200, 1095, 1095}),
     label("Label5", {240, 120, 2175, 375}, "ポコナ").back(kBanner).bordered().bold(15.75),
-    label("Label10", {1320, 1080, 1935, 1695}).back(kGreen).bordered(),
-    label("Label11", {1320, 3960, 2295, 1695}).back(kGreen).bordered(),
+    label("Label10", {1320, 1080, 1935, 1695}).back(kGreen).bordered().figurePanel("正方形の図"),
+    label("Label11", {1320, 3960, 2295, 1695}).back(kGreen).bordered().figurePanel("長方形の図"),
 };
 
 // The square's second side copies the first; the rectangle is drawn again

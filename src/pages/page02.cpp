@@ -15,13 +15,13 @@ constexpr Control kLayout[] = {
     button("Command4", {3360, 6120, 1215, 495}, "こたえあわせ", kGreen),
     button("Command3", {1200, 6120, 975, 495}, "出題2桁(&B)", kGreen).tip("（Ａｌｔ キー）＋ (Ｂ)"),
     button("Command2", {120, 6120, 975, 495}, "出題1桁(&V)", kGreen),
-    box("Text1(1)", {120, 4080, 495, 375}).centred().bold(12),
-    box("Text2(1)", {2040, 5640, 495, 375}).centred().bold(12),
-    box("Text3(1)", {4080, 4920, 2415, 495}).centred().bold(20.25),
+    box("Text1(1)", {120, 4080, 495, 375}).centred().bold(12).said("直角三角形の高さ（ｃｍ）"),
+    box("Text2(1)", {2040, 5640, 495, 375}).centred().bold(12).said("直角三角形の底辺の長さ（ｃｍ）"),
+    box("Text3(1)", {4080, 4920, 2415, 495}).centred().bold(20.25).said("直角三角形の面積のこたえ"),
     button("Command1", {2280, 6120, 975, 495}, "さいてん(&X)", kGreen),
-    box("Text3(0)", {3960, 2040, 2535, 495}).centred().bold(20.25),
-    box("Text2(0)", {2040, 2880, 495, 375}).centred().maxLen(2).bold(12),
-    box("Text1(0)", {240, 1680, 495, 375}).centred().maxLen(2).bold(12),
+    box("Text3(0)", {3960, 2040, 2535, 495}).centred().bold(20.25).said("直角二等辺三角形の面積のこたえ"),
+    box("Text2(0)", {2040, 2880, 495, 375}).centred().maxLen(2).bold(12).said("直角二等辺三角形の底辺の長さ（ｃｍ）"),
+    box("Text1(0)", {240, 1680, 495, 375}).centred().maxLen(2).bold(12).said("直角二等辺三角形の高さ（ｃｍ）"),
 
     line("Line13", {120, 3360, 7080, 3360}).dashed(),
     line("Line12", {1920, 3960, 3480, 5040}),
@@ -57,8 +57,8 @@ constexpr Control kLayout[] = {
     line("Line2(0)", {1680, 1200, 1680, 2280}),
     line("Line1(0)", {1920, 2520, 3000, 2520}),
     label("Label5", {120, 120, 2415, 375}, "ポコナ2").back(kBanner).bordered().bold(15.75),
-    label("Label10", {1440, 1080, 2055, 1695}).back(kGreen).bordered(),
-    label("Label11", {1440, 3840, 2175, 1695}).back(kGreen).bordered(),
+    label("Label10", {1440, 1080, 2055, 1695}).back(kGreen).bordered().figurePanel("直角二等辺三角形の図"),
+    label("Label11", {1440, 3840, 2175, 1695}).back(kGreen).bordered().figurePanel("直角三角形の図"),
 };
 
 // The upper triangle's base copies its height; the lower one is drawn again

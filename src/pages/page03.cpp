@@ -15,11 +15,11 @@ constexpr Control kLayout[] = {
     button("Command4", {3480, 6000, 1215, 495}, "こたえあわせ", kGreen),
     button("Command3", {1320, 6000, 975, 495}, "出題2桁(&B)", kGreen),
     button("Command2", {240, 6000, 975, 495}, "出題1桁(&V)", kGreen).tip("（Ａｌｔ キー）＋ (Ｖ)"),
-    box("Text1(1)", {480, 4320, 495, 375}).centred().bold(12),
-    box("Text3(1)", {3840, 4680, 2535, 540}).centred().bold(20.25),
+    box("Text1(1)", {480, 4320, 495, 375}).centred().bold(12).said("下の円の直径（ｃｍ）"),
+    box("Text3(1)", {3840, 4680, 2535, 540}).centred().bold(20.25).said("下の円の面積のこたえ"),
     button("Command1", {2400, 6000, 975, 495}, "さいてん(&X)", kGreen),
-    box("Text3(0)", {3840, 2040, 2775, 540}).centred().bold(20.25),
-    box("Text1(0)", {480, 2040, 495, 375}).centred().maxLen(2).bold(12),
+    box("Text3(0)", {3840, 2040, 2775, 540}).centred().bold(20.25).said("上の円の面積のこたえ"),
+    box("Text1(0)", {480, 2040, 495, 375}).centred().maxLen(2).bold(12).said("上の円の半径（ｃｍ）"),
 
     line("Line9", {2040, 4920, 2640, 4920}),
     line("Line8", {2040, 3840, 2520, 3840}),
@@ -51,8 +51,8 @@ constexpr Control kLayout[] = {
     line("Line3(0)", {1680, 1920, 1920, 1920}),
     line("Line2(0)", {1800, 1920, 1800, 2400}),
     label("Label5", {120, 120, 2415, 375}, "ポコナ3").back(kBanner).bordered().bold(15.75),
-    label("Label3", {1560, 1320, 1695, 1215}).back(kGreen).bordered(),
-    label("Label12", {1560, 3600, 1815, 1575}).back(kGreen).bordered(),
+    label("Label3", {1560, 1320, 1695, 1215}).back(kGreen).bordered().figurePanel("上の円の図"),
+    label("Label12", {1560, 3600, 1815, 1575}).back(kGreen).bordered().figurePanel("下の円の図"),
 };
 
 // Radius and diameter are drawn independently: no relation, no retry.

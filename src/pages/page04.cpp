@@ -11,18 +11,18 @@ using namespace palette;
 
 constexpr Control kLayout[] = {
     button("Command3", {4920, 6120, 735, 495}, "目次", kGreen),
-    box("Text4(1)", {360, 4200, 495, 375}).centred().bold(12),
-    box("Text4(0)", {2640, 480, 615, 375}).centred().bold(12),
+    box("Text4(1)", {360, 4200, 495, 375}).centred().bold(12).said("平行四辺形の高さ（ｃｍ）"),
+    box("Text4(0)", {2640, 480, 615, 375}).centred().bold(12).said("台形の上底の長さ（ｃｍ）"),
     button("Command5", {5880, 6120, 855, 495}, "終了", kPink),
     button("Command4", {2400, 6120, 1215, 495}, "こたえあわせ", kGreen),
     button("Command2", {120, 6120, 975, 495}, "出題(&V)", kGreen).tip("（Ａｌｔ キー）＋ (Ｖ)"),
-    box("Text1(1)", {2040, 5400, 495, 375}).centred().bold(12),
-    box("Text2(1)", {240, 5400, 495, 375}).centred().bold(12),
-    box("Text3(1)", {4560, 5040, 1935, 465}).centred().bold(20.25),
+    box("Text1(1)", {2040, 5400, 495, 375}).centred().bold(12).said("平行四辺形の底辺の長さ（ｃｍ）"),
+    box("Text2(1)", {240, 5400, 495, 375}).centred().bold(12).said("使わない欄"),
+    box("Text3(1)", {4560, 5040, 1935, 465}).centred().bold(20.25).said("平行四辺形の面積のこたえ"),
     button("Command1", {1200, 6120, 1095, 495}, "さいてん(&X)", kGreen),
-    box("Text3(0)", {4440, 2520, 1935, 465}).centred().bold(20.25),
-    box("Text2(0)", {2520, 2880, 615, 375}).centred().maxLen(2).bold(12),
-    box("Text1(0)", {240, 1560, 495, 375}).centred().maxLen(2).bold(12),
+    box("Text3(0)", {4440, 2520, 1935, 465}).centred().bold(20.25).said("台形の面積のこたえ"),
+    box("Text2(0)", {2520, 2880, 615, 375}).centred().maxLen(2).bold(12).said("台形の下底の長さ（ｃｍ）"),
+    box("Text1(0)", {240, 1560, 495, 375}).centred().maxLen(2).bold(12).said("台形の高さ（ｃｍ）"),
 
     label("Label1", {120, 3480, 2055, 255}, "平行四辺形　ヘルプ？？").back(kHelp).tip("底辺×高さ"),
     line("Line32", {2280, 4680, 2280, 4800}),
@@ -79,8 +79,8 @@ constexpr Control kLayout[] = {
     line("Line2(0)", {1560, 1320, 1560, 2400}),
     line("Line1(0)", {1800, 2640, 2880, 2640}),
     label("Label5", {120, 120, 2415, 375}, "ポコナ4").back(kBanner).bordered().bold(15.75),
-    label("Label11", {1440, 3840, 2535, 1455}).back(kGreen).bordered(),
-    label("Label12", {1320, 960, 3015, 1815}).back(kGreen).bordered(),
+    label("Label11", {1440, 3840, 2535, 1455}).back(kGreen).bordered().figurePanel("平行四辺形の図"),
+    label("Label12", {1320, 960, 3015, 1815}).back(kGreen).bordered().figurePanel("台形の図"),
 };
 
 // One drawn digit per figure; the other lengths follow from it, each read

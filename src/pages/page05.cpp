@@ -12,18 +12,18 @@ using namespace palette;
 constexpr Control kLayout[] = {
     button("Command6", {4320, 6000, 615, 495}, "ヒント", kPink),
     button("Command3", {5040, 6000, 735, 495}, "目次", kGreen),
-    box("Text4(1)", {3600, 5160, 495, 375}).centred().bold(12),
-    box("Text4(0)", {3120, 2640, 615, 375}).centred().bold(12),
+    box("Text4(1)", {3600, 5160, 495, 375}).centred().bold(12).said("下の図の右の三角形の底辺の長さ（ｃｍ）"),
+    box("Text4(0)", {3120, 2640, 615, 375}).centred().bold(12).said("上の図の下の辺の右の部分の長さ（ｃｍ）"),
     button("Command5", {5880, 6000, 855, 495}, "終了", kPink),
     button("Command4", {2160, 6000, 1215, 495}, "こたえあわせ", kGreen),
     button("Command2", {120, 6000, 855, 495}, "出題(&V)", kGreen).tip("（Ａｌｔ キー）＋ (Ｖ)"),
-    box("Text1(1)", {240, 3840, 495, 375}).centred().bold(12),
-    box("Text2(1)", {2160, 5160, 495, 375}).centred().bold(12),
-    box("Text3(1)", {4560, 5040, 1935, 465}).centred().bold(20.25),
+    box("Text1(1)", {240, 3840, 495, 375}).centred().bold(12).said("下の図の高さ（ｃｍ）"),
+    box("Text2(1)", {2160, 5160, 495, 375}).centred().bold(12).said("下の図の左の三角形の底辺の長さ（ｃｍ）"),
+    box("Text3(1)", {4560, 5040, 1935, 465}).centred().bold(20.25).said("下の図の面積のこたえ"),
     button("Command1", {1080, 6000, 975, 495}, "さいてん(&X)", kGreen),
-    box("Text3(0)", {4440, 2520, 1935, 465}).centred().bold(20.25),
-    box("Text2(0)", {1800, 2640, 495, 375}).centred().maxLen(2).bold(12),
-    box("Text1(0)", {240, 1320, 495, 375}).centred().maxLen(2).bold(12),
+    box("Text3(0)", {4440, 2520, 1935, 465}).centred().bold(20.25).said("上の図の面積のこたえ"),
+    box("Text2(0)", {1800, 2640, 495, 375}).centred().maxLen(2).bold(12).said("上の図の下の辺の左の部分の長さ（ｃｍ）"),
+    box("Text1(0)", {240, 1320, 495, 375}).centred().maxLen(2).bold(12).said("上の図の左の辺の長さ（ｃｍ）"),
 
     label("Label1", {3240, 1320, 1695, 495}, "二つに分けてみたり、この形は台形かも？").back(kHintYellow).bordered(),
     label("Label4", {480, 720, 870, 180}, "ヘルプ？？").back(kHelp).autoSize()
@@ -72,8 +72,8 @@ constexpr Control kLayout[] = {
     line("Line2(0)", {1680, 960, 1680, 2040}),
     line("Line1(0)", {1920, 2280, 3000, 2280}),
     label("Label5", {120, 120, 2415, 375}, "ポコナ5").back(kBanner).bordered().bold(15.75),
-    label("Label11", {1440, 3360, 2895, 1695}).back(kGreen).bordered(),
-    label("Label12", {1320, 840, 2895, 1695}).back(kGreen).bordered(),
+    label("Label11", {1440, 3360, 2895, 1695}).back(kGreen).bordered().figurePanel("下の図"),
+    label("Label12", {1320, 840, 2895, 1695}).back(kGreen).bordered().figurePanel("上の図"),
 };
 
 // The trapezoid's height, top side and overhang are one drawn digit; the

@@ -15,13 +15,13 @@ constexpr Control kLayout[] = {
     button("Command5", {5880, 6000, 855, 495}, "終了", kPink),
     button("Command4", {2520, 6000, 1215, 495}, "こたえあわせ", kGreen),
     button("Command2", {240, 6000, 975, 495}, "出題(&V)", kGreen).tip("（Ａｌｔ キー）＋ (Ｖ)"),
-    box("Text1(1)", {240, 3600, 495, 375}).centred().bold(12),
-    box("Text2(1)", {2040, 5280, 495, 375}).centred().bold(12),
-    box("Text3(1)", {4320, 4680, 2295, 540}).centred().bold(20.25),
+    box("Text1(1)", {240, 3600, 495, 375}).centred().bold(12).said("下の図の左の辺の1目もりの長さ（ｃｍ）"),
+    box("Text2(1)", {2040, 5280, 495, 375}).centred().bold(12).said("下の図の下の辺の1目もりの長さ（ｃｍ）"),
+    box("Text3(1)", {4320, 4680, 2295, 540}).centred().bold(20.25).said("下の図の面積のこたえ"),
     button("Command1", {1320, 6000, 1095, 495}, "さいてん(&X)", kGreen),
-    box("Text3(0)", {4200, 2040, 2535, 540}).centred().bold(20.25),
-    box("Text2(0)", {2280, 2640, 495, 375}).centred().maxLen(2).bold(12),
-    box("Text1(0)", {240, 1320, 495, 375}).centred().maxLen(2).bold(12),
+    box("Text3(0)", {4200, 2040, 2535, 540}).centred().bold(20.25).said("上の図の面積のこたえ"),
+    box("Text2(0)", {2280, 2640, 495, 375}).centred().maxLen(2).bold(12).said("上の図の長方形の部分のよこの長さ（ｃｍ）"),
+    box("Text1(0)", {240, 1320, 495, 375}).centred().maxLen(2).bold(12).said("上の図の左の辺の長さ（ｃｍ）"),
 
     label("Label12", {3840, 4200, 1575, 495}, "このように線を入れてみましょう").back(kHintYellow).bordered(),
     label("Label1", {3720, 1560, 1215, 495}, "半円の直径になりますね！").back(kHintYellow).bordered(),
@@ -84,11 +84,11 @@ constexpr Control kLayout[] = {
     line("Line2(0)", {1680, 960, 1680, 2040}),
     line("Line1(0)", {2160, 2280, 3000, 2280}),
     label("Label5", {120, 120, 2415, 375}, "ポコナ6").back(kBanner).bordered().bold(15.75),
-    label("Label11", {1440, 3360, 2775, 1815}).back(kGreen).bordered(),
+    label("Label11", {1440, 3360, 2775, 1815}).back(kGreen).bordered().figurePanel("下の図"),
     // Masks the circle's left half in the panel colour, leaving the semicircle.
     shape("Shape2", {2160, 960, 855, 1095}).filled(kGreen).colour(kGreen),
     shape("Shape1", {2400, 960, 1215, 1095}).circle().filled(kGreen),
-    label("Label10", {1440, 720, 2655, 1815}).back(kGreen).bordered(),
+    label("Label10", {1440, 720, 2655, 1815}).back(kGreen).bordered().figurePanel("上の図"),
 };
 
 // The rectangle's height, the semicircle's diameter, is its width + 2.

@@ -12,13 +12,13 @@ using namespace palette;
 constexpr Control kLayout[] = {
     button("Command6", {6120, 6000, 735, 495}, "目次", kGreen),
     button("Command3", {5280, 6000, 735, 495}, "ヒント", kPink),
-    box("Text3", {7080, 1800, 735, 270}).back(kBlue).fore(kBlue).borderless().centred(),
-    box("Text7", {4320, 5400, 1815, 375}).centred().bold(11.25),
-    box("Text6", {7080, 2760, 615, 270}).back(kBlue).fore(kBlue).borderless().centred(),
-    box("Text5", {7080, 1440, 615, 270}).back(kBlue).fore(kBlue).borderless().centred(),
-    box("Text4", {7080, 2280, 735, 270}).back(kBlue).fore(kBlue).borderless().centred(),
-    box("Text2", {3360, 4080, 615, 270}).centred(),
-    box("Text1", {600, 2400, 735, 270}).centred(),
+    box("Text3", {7080, 1800, 735, 270}).back(kBlue).fore(kBlue).borderless().centred().said("使わない欄"),
+    box("Text7", {4320, 5400, 1815, 375}).centred().bold(11.25).said("図の面積のこたえ"),
+    box("Text6", {7080, 2760, 615, 270}).back(kBlue).fore(kBlue).borderless().centred().said("使わない欄"),
+    box("Text5", {7080, 1440, 615, 270}).back(kBlue).fore(kBlue).borderless().centred().said("使わない欄"),
+    box("Text4", {7080, 2280, 735, 270}).back(kBlue).fore(kBlue).borderless().centred().said("使わない欄"),
+    box("Text2", {3360, 4080, 615, 270}).centred().said("図のはしからはしまでの長さ（ｃｍ）"),
+    box("Text1", {600, 2400, 735, 270}).centred().said("図の高さ（半円の直径）（ｃｍ）"),
     button("Command5", {6960, 6000, 855, 495}, "終了", kPink),
     button("Command4", {2520, 6000, 1215, 495}, "こたえあわせ", kGreen),
     button("Command2", {480, 6000, 735, 495}, "出題(&V)", kGreen).tip("（Ａｌｔ キー）＋ (Ｖ)"),
@@ -51,7 +51,7 @@ constexpr Control kLayout[] = {
     label("Label7(0)", {2385, 5400, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
     label("Label6(0)", {6120, 5520, 615, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
     label("Label5", {0, 0, 2415, 375}, "ポコナ8").back(kBanner).bordered().bold(15.75),
-    label("Label12", {480, 720, 5775, 3975}).back(kGreen).bordered(),
+    label("Label12", {480, 720, 5775, 3975}).back(kGreen).bordered().figurePanel("トラックの形の図"),
 };
 
 // The height d is drawn; the length and the unseen boxes derive from it.

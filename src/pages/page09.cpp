@@ -11,16 +11,16 @@ using namespace palette;
 
 constexpr Control kLayout[] = {
     button("Command6", {6000, 6000, 855, 495}, "目次", kGreen),
-    box("Text9", {3120, 840, 975, 270}).centred(),
-    box("Text8", {5640, 1800, 615, 270}).centred(),
+    box("Text9", {3120, 840, 975, 270}).centred().said("上の辺の右の部分の長さ（ｃｍ）"),
+    box("Text8", {5640, 1800, 615, 270}).centred().said("右の辺の上の部分の長さ（ｃｍ）"),
     button("Command3", {5160, 6000, 735, 495}, "ヒント", kPink),
-    box("Text3", {360, 3120, 735, 270}).centred(),
-    box("Text7", {4320, 5400, 1815, 375}).centred().bold(11.25),
-    box("Text6", {5640, 3120, 615, 270}).centred(),
-    box("Text5", {3720, 4560, 615, 270}).centred(),
-    box("Text4", {2040, 4560, 735, 270}).centred(),
-    box("Text2", {480, 2040, 615, 270}).centred(),
-    box("Text1", {1680, 840, 735, 270}).centred(),
+    box("Text3", {360, 3120, 735, 270}).centred().said("左の辺の下の部分の長さ（ｃｍ）"),
+    box("Text7", {4320, 5400, 1815, 375}).centred().bold(11.25).said("図の面積のこたえ"),
+    box("Text6", {5640, 3120, 615, 270}).centred().said("右の辺の下の部分の長さ（ｃｍ）"),
+    box("Text5", {3720, 4560, 615, 270}).centred().said("下の辺の右の部分の長さ（ｃｍ）"),
+    box("Text4", {2040, 4560, 735, 270}).centred().said("下の辺の左の部分の長さ（ｃｍ）"),
+    box("Text2", {480, 2040, 615, 270}).centred().said("左の辺の上の部分の長さ（ｃｍ）"),
+    box("Text1", {1680, 840, 735, 270}).centred().said("上の辺の左の部分の長さ（ｃｍ）"),
     button("Command5", {6960, 6000, 855, 495}, "終了", kPink),
     button("Command4", {2160, 6000, 1215, 495}, "こたえあわせ", kGreen),
     button("Command2", {240, 6000, 735, 495}, "出題(&V)", kGreen).tip("（Ａｌｔ キー）＋ (Ｖ)"),
@@ -68,7 +68,7 @@ constexpr Control kLayout[] = {
     label("Label7(0)", {2400, 5400, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
     label("Label6(0)", {6120, 5520, 615, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
     label("Label5", {0, 0, 2415, 375}, "ポコナ9").back(kBanner).bordered().bold(15.75),
-    label("Label12", {240, 720, 6495, 4335}).back(kGreen).bordered(),
+    label("Label12", {240, 720, 6495, 4335}).back(kGreen).bordered().figurePanel("長方形の中のかたむいた四角形の図"),
 };
 
 // One piece of the top side is drawn; the other seven pieces are multiples of it.

@@ -11,16 +11,16 @@ using namespace palette;
 
 constexpr Control kLayout[] = {
     button("Command6", {6120, 6000, 735, 495}, "目次", kGreen),
-    box("Text9", {4920, 480, 975, 270}).back(kBlue).fore(kBlue).borderless().centred(),
-    box("Text8", {1920, 960, 615, 270}).centred(),
+    box("Text9", {4920, 480, 975, 270}).back(kBlue).fore(kBlue).borderless().centred().said("使わない欄"),
+    box("Text8", {1920, 960, 615, 270}).centred().said("図の左上の、下の辺からずれた長さ（ｃｍ）"),
     button("Command3", {5280, 6000, 735, 495}, "ヒント", kPink),
-    box("Text3", {3480, 960, 735, 270}).centred(),
-    box("Text7", {4320, 5400, 1815, 375}).centred().bold(12),
-    box("Text6", {5520, 3120, 615, 270}).centred(),
-    box("Text5", {5520, 1920, 615, 270}).centred(),
-    box("Text4", {3000, 4440, 735, 270}).centred(),
-    box("Text2", {4200, 3120, 615, 270}).centred(),
-    box("Text1", {3000, 3240, 615, 270}).centred(),
+    box("Text3", {3480, 960, 735, 270}).centred().said("図の上の辺の長さ（ｃｍ）"),
+    box("Text7", {4320, 5400, 1815, 375}).centred().bold(12).said("図の面積のこたえ"),
+    box("Text6", {5520, 3120, 615, 270}).centred().said("図の右の下の部分の長さ（ｃｍ）"),
+    box("Text5", {5520, 1920, 615, 270}).centred().said("図の右の上の部分の長さ（ｃｍ）"),
+    box("Text4", {3000, 4440, 735, 270}).centred().said("図の下の辺の長さ（ｃｍ）"),
+    box("Text2", {4200, 3120, 615, 270}).centred().said("切りこみの短い辺から右はしまでの長さ（ｃｍ）"),
+    box("Text1", {3000, 3240, 615, 270}).centred().said("切りこみの短い辺の長さ（ｃｍ）"),
     button("Command5", {6960, 6000, 855, 495}, "終了", kPink),
     button("Command4", {2280, 6000, 1215, 495}, "こたえあわせ", kGreen),
     button("Command2", {240, 6000, 735, 495}, "出題(&V)", kGreen).tip("（Ａｌｔ キー）＋ (Ｖ)"),
@@ -73,7 +73,7 @@ constexpr Control kLayout[] = {
     label("Label7(0)", {2400, 5400, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
     label("Label6(0)", {6120, 5520, 615, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
     label("Label5", {0, 0, 2415, 375}, "ポコナ10").back(kBanner).bordered().bold(15.75),
-    label("Label12", {240, 840, 6255, 4215}).back(kGreen).bordered(),
+    label("Label12", {240, 840, 6255, 4215}).back(kGreen).bordered().figurePanel("切りこみのある台形の図"),
 };
 
 // The notch's short edge is drawn; Text8 is a given length the solution does

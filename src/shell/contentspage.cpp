@@ -5,6 +5,7 @@
 #include "registry.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace shell {
@@ -29,6 +30,17 @@ constexpr int kRowTop = 120, kRowStep = 600;
 constexpr int kButtonLeft[] = {240, 3240};
 constexpr int kLabelLeft[] = {1080, 3960};
 
+// A page button's caption is its number alone; a screen reader says the topic with it.
+const std::vector<std::string> &spokenPageButtons() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const pages::PageEntry &e : pages::pageEntries())
+            n.push_back(std::string(e.number) + "　" + e.topic);
+        return n;
+    }();
+    return names;
+}
+
 const std::vector<Control> &contentsLayout() {
     static const std::vector<Control> controls = [] {
         std::vector<Control> c;
@@ -40,7 +52,9 @@ const std::vector<Control> &contentsLayout() {
         };
         for (size_t i = pages.size(); i-- > 0;) {
             const auto [column, top] = place(i);
-            c.push_back(button(kButtons.at(i), {kButtonLeft[column], top, 615, 495}, pages[i].number, kGreen).bold(12));
+            c.push_back(button(kButtons.at(i), {kButtonLeft[column], top, 615, 495}, pages[i].number, kGreen)
+                            .bold(12)
+                            .said(spokenPageButtons().at(i).c_str()));
         }
         for (size_t i = pages.size(); i-- > 0;) {
             const auto [column, top] = place(i);

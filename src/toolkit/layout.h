@@ -63,6 +63,8 @@ struct Control {
     bool isBordered = false;  // labels: a single black frame; text boxes: the sunken frame
     bool isAutoSize = false;
     bool isFilled = false;  // shapes: inside painted with the back colour
+    bool isFigurePanel = false;  // labels: the panel a figure is drawn on
+    const char *spoken = nullptr;  // what a screen reader calls it, when its caption does not say
 
     constexpr Control back(std::uint32_t bgr) const { auto c = *this; c.backColour = Colour(bgr); return c; }
     constexpr Control fore(std::uint32_t bgr) const { auto c = *this; c.foreColour = Colour(bgr); return c; }
@@ -81,8 +83,12 @@ struct Control {
     constexpr Control width(int px) const { auto c = *this; c.penWidth = px; return c; }
     constexpr Control circle() const { auto c = *this; c.figure = Figure::Circle; return c; }
     constexpr Control filled(std::uint32_t bgr) const { auto c = *this; c.isFilled = true; c.backColour = Colour(bgr); return c; }
+    constexpr Control said(const char *name) const { auto c = *this; c.spoken = name; return c; }
+    constexpr Control figurePanel(const char *name) const { auto c = said(name); c.isFigurePanel = true; return c; }
 
     constexpr bool isWidget() const { return kind == Kind::Button || kind == Kind::TextBox; }
+    // Text painted in its own back colour: on the page the control shows nothing.
+    constexpr bool isCamouflaged() const { return backColour.set && foreColour.set && backColour.bgr == foreColour.bgr; }
     QRect rect() const { return {pixels(g[0]), pixels(g[1]), pixels(g[2]), pixels(g[3])}; }
     QPoint from() const { return {pixels(g[0]), pixels(g[1])}; }
     QPoint to() const { return {pixels(g[2]), pixels(g[3])}; }

@@ -76,6 +76,8 @@ QWidget *LayoutWindow::make(const Control &c, bool hold) {
         w->setFont(layoutFont(c.fontSpec));
     if (c.tooltipText)
         w->setToolTip(QString::fromUtf8(c.tooltipText));
+    if (c.spoken)
+        w->setAccessibleName(QString::fromUtf8(c.spoken));
     w->setObjectName(QString::fromLatin1(c.name));
     items_.insert(QByteArray(c.name), w);
     return w;

@@ -1,6 +1,9 @@
 // Painting and mouse handling of the layout controls.
 #include "widgets.h"
 
+#include "layoutwindow.h"
+
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,6 +27,40 @@ QColor colourOr(Colour c, QColor fallback) { return c.set ? c.toQColor() : fallb
 
 constexpr int kNoLimit = 32767;  // QLineEdit's own ceiling
 
+// Qt's own interface for labels is private, so the painted label brings its own.
+class CaptionLabelAccessible : public QAccessibleWidget {
+public:
+    explicit CaptionLabelAccessible(CaptionLabel *l)
+        : QAccessibleWidget(l, l->isFigurePanel() ? QAccessible::Graphic : QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        const QString own = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && own.isEmpty())
+            return static_cast<const CaptionLabel *>(widget())->text();
+        return own;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (static_cast<const CaptionLabel *>(widget())->isCamouflaged())
+            s.invisible = true;
+        return s;
+    }
+};
+
+// Qt asks once for each class from the object's own up to QObject.
+QAccessibleInterface *toolkitAccessible(const QString &className, QObject *object) {
+    if (className == QLatin1String(CaptionLabel::staticMetaObject.className()))
+        return new CaptionLabelAccessible(static_cast<CaptionLabel *>(object));
+    // A plain QWidget window would be announced as a mere filler, not as a window.
+    if (className == QLatin1String(LayoutWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+void installToolkitAccessible() { QAccessible::installFactory(toolkitAccessible); }
+Q_CONSTRUCTOR_FUNCTION(installToolkitAccessible)
+
 }  // namespace
 
 CaptionLabel::CaptionLabel(const Control &c, QWidget *parent)
@@ -32,7 +69,9 @@ CaptionLabel::CaptionLabel(const Control &c, QWidget *parent)
       fore_(colourOr(c.foreColour, Qt::black)),
       bordered_(c.isBordered),
       centred_(c.isCentred),
-      autoSize_(c.isAutoSize) {
+      autoSize_(c.isAutoSize),
+      figurePanel_(c.isFigurePanel),
+      camouflaged_(c.isCamouflaged()) {
     setTextFormat(Qt::PlainText);
     setAlignment((centred_ ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     setWordWrap(!autoSize_);

@@ -15,6 +15,8 @@ namespace toolkit {
 // An auto-size label follows its caption on one line, keeping its top edge and
 // its left edge, or its centre when it is centred; any other label wraps its
 // caption and clips it at its rectangle.
+// Screen readers read its caption, call a figure panel a picture, and skip a
+// camouflaged label as they skip a hidden one.
 class CaptionLabel : public QLabel {
     Q_OBJECT
 public:
@@ -22,6 +24,8 @@ public:
 
     void setCaption(const QString &caption);
     bool isAutoSize() const { return autoSize_; }
+    bool isFigurePanel() const { return figurePanel_; }
+    bool isCamouflaged() const { return camouflaged_; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -34,6 +38,8 @@ private:
     bool bordered_;
     bool centred_;
     bool autoSize_;
+    bool figurePanel_;
+    bool camouflaged_;
     int centreTwice_;  // twice the layout's horizontal centre, kept while auto-sizing
 };
 
