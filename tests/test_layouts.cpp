@@ -4,6 +4,8 @@
 #include "registry.h"
 #include "support/pagetesting.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QSet>
 
 #include <cstring>
@@ -43,6 +45,22 @@ bool isKind(const PageDefinition &def, const char *name, Kind kind) {
     return c && c->kind == kind;
 }
 
+// A draw and a grading, after which every button of the page is enabled.
+void drawAndGrade(testing::PageVisit &v, const PageDefinition &def) {
+    for (int i = 0; i < 64; ++i)
+        v.random.push({(137 * i + 421) % 1001});
+    v.click(def.draws.front().button);
+    v.click(pages::kGradeButton);
+}
+
+QAccessibleInterface *accessible(QWidget *w) { return QAccessible::queryAccessibleInterface(w); }
+
+QString spokenName(QWidget *w) { return accessible(w)->text(QAccessible::Name); }
+
+bool isJapanese(const QString &text) {
+    return std::ranges::any_of(text, [](QChar ch) { return ch.unicode() >= 0x3000; });
+}
+
 }  // namespace
 
 class LayoutsTest : public QObject {
@@ -56,6 +74,10 @@ private slots:
     void loadState();
     void drawsAndGradesTouchOnlyKnownControls_data() { addPages(); }
     void drawsAndGradesTouchOnlyKnownControls();
+    void tabFollowsReadingOrder_data();
+    void tabFollowsReadingOrder();
+    void screenReaderNames_data() { addPages(); }
+    void screenReaderNames();
 };
 
 void LayoutsTest::namesAreUniqueAndInside() {
@@ -144,6 +166,111 @@ void LayoutsTest::drawsAndGradesTouchOnlyKnownControls() {
     }
     qInstallMessageHandler(previous);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+
+void LayoutsTest::tabFollowsReadingOrder_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("cycle");      // from the first answer box round to it again
+    QTest::addColumn<QString>("clickOnly");  // boxes that Tab passes by
+    QTest::newRow("page 1") << 1 << "Text3(0) Text3(1) Text1(0) Text2(0) Text1(1) Text2(1) "
+                                    "Command2 Command3 Command1 Command4 Command6 Command5" << "";
+    QTest::newRow("page 2") << 2 << "Text3(0) Text3(1) Text1(0) Text2(0) Text1(1) Text2(1) "
+                                    "Command2 Command3 Command1 Command4 Command6 Command5" << "";
+    QTest::newRow("page 3") << 3 << "Text3(0) Text3(1) Text1(0) Text1(1) "
+                                    "Command2 Command3 Command1 Command4 Command6 Command5" << "";
+    // Text2(1) stays hidden, so Tab never meets it.
+    QTest::newRow("page 4") << 4 << "Text3(0) Text3(1) Text4(0) Text1(0) Text2(0) Text4(1) Text1(1) "
+                                    "Command2 Command1 Command4 Command3 Command5" << "";
+    QTest::newRow("page 5") << 5 << "Text3(0) Text3(1) Text1(0) Text2(0) Text4(0) Text1(1) Text2(1) Text4(1) "
+                                    "Command2 Command1 Command4 Command6 Command3 Command5" << "";
+    QTest::newRow("page 6") << 6 << "Text3(0) Text3(1) Text1(0) Text2(0) Text1(1) Text2(1) "
+                                    "Command2 Command1 Command4 Command6 Command3 Command5" << "";
+    QTest::newRow("page 7") << 7 << "Text7 Text2 Text5 Text3 Text6 Text4 Text1 "
+                                    "Command2 Command1 Command4 Command3 Command6 Command5" << "";
+    QTest::newRow("page 8") << 8 << "Text7 Text1 Text2 Command2 Command1 Command4 Command3 Command6 Command5"
+                            << "Text3 Text4 Text5 Text6";
+    // The left and right pieces at nearly the same height are read side by side.
+    QTest::newRow("page 9") << 9 << "Text7 Text1 Text9 Text2 Text8 Text3 Text6 Text4 Text5 "
+                                    "Command2 Command1 Command4 Command3 Command6 Command5" << "";
+    QTest::newRow("page 10") << 10 << "Text7 Text8 Text3 Text5 Text1 Text2 Text6 Text4 "
+                                      "Command2 Command1 Command4 Command3 Command6 Command5" << "Text9";
+}
+
+void LayoutsTest::tabFollowsReadingOrder() {
+    QFETCH(int, number);
+    QFETCH(QString, cycle);
+    QFETCH(QString, clickOnly);
+    const PageDefinition &def = definition(number);
+    testing::PageVisit v(def);
+    drawAndGrade(v, def);
+    const QStringList expected = cycle.split(' ');
+    QCOMPARE(QApplication::focusWidget(), v.box(def.problems.front().answerBox));
+    const auto walk = [&](Qt::KeyboardModifiers modifiers) {
+        QStringList seen;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        return seen;
+    };
+    QStringList forward = walk(Qt::NoModifier);
+    forward.prepend(forward.takeLast());
+    QCOMPARE(forward, expected);
+    QStringList backward = walk(Qt::ShiftModifier);
+    std::ranges::reverse(backward);
+    QCOMPARE(backward, expected);
+    for (const QString &name : clickOnly.split(' ', Qt::SkipEmptyParts)) {
+        QLineEdit *b = v.box(qPrintable(name));
+        QVERIFY2(b->isVisible(), qPrintable(name));
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), b);
+    }
+}
+
+void LayoutsTest::screenReaderNames() {
+    QFETCH(int, number);
+    const PageDefinition &def = definition(number);
+    testing::PageVisit v(def);
+    QSet<QString> names;
+    QStringList panels;
+    for (const toolkit::Control &c : def.window.controls) {
+        QWidget *w = v.item(c.name);
+        const QString name = spokenName(w);
+        if (c.isWidget()) {
+            QVERIFY2(isJapanese(name), c.name);
+            // Unused camouflaged boxes may share their name; nothing else may.
+            if (!c.isCamouflaged()) {
+                QVERIFY2(!names.contains(name), qPrintable(name));
+                names.insert(name);
+            }
+        }
+        if (c.kind == Kind::Button && !c.spoken)
+            QCOMPARE(name, QString::fromUtf8(c.caption).remove('&'));
+        if (accessible(w)->role() == QAccessible::Graphic) {
+            QVERIFY2(name.endsWith("図"), qPrintable(name));
+            panels << name;
+        }
+    }
+    // One picture for each problem.
+    QCOMPARE(panels.size(), qsizetype(def.problems.size()));
+    for (size_t i = 0; i < def.problems.size(); ++i)
+        QVERIFY2(spokenName(v.box(def.problems[i].answerBox)).endsWith("面積のこたえ"), def.problems[i].answerBox);
+
+    // Marks and answers are read with their captions, and only while they show.
+    drawAndGrade(v, def);
+    for (size_t i = 0; i < def.problems.size(); ++i) {
+        QWidget *mark = v.item(ExercisePage::markLabel(i));
+        QWidget *answer = v.item(ExercisePage::answerLabel(i));
+        QCOMPARE(spokenName(mark), v.mark(i));
+        QVERIFY(!accessible(mark)->state().invisible);
+        QCOMPARE(spokenName(answer), v.answer(i));
+        QVERIFY(!v.answer(i).isEmpty());
+        QVERIFY(accessible(answer)->state().invisible);
+    }
+    for (const toolkit::Control &c : def.window.controls)
+        if (c.kind == Kind::Label && c.isCamouflaged())
+            QVERIFY2(accessible(v.item(c.name))->state().invisible, c.name);
 }
 
 QTEST_MAIN(LayoutsTest)

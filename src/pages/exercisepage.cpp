@@ -21,6 +21,44 @@ constexpr std::array kAnswerUnitLabels = {"Label9(0)", "Label9(1)"};
 const QString kRight = QStringLiteral("○");
 const QString kWrong = QStringLiteral("×");
 
+// Controls in the order a pupil reads them: rows from top to bottom, each row
+// from left to right. A control whose top lies above the bottom of a row's
+// first control stands in that row, so boxes set a little apart in height
+// beside one figure are still read side by side.
+std::vector<const toolkit::Control *> readingOrder(std::vector<const toolkit::Control *> controls) {
+    std::ranges::stable_sort(controls, {}, [](const toolkit::Control *c) { return c->g[1]; });
+    for (auto row = controls.begin(); row != controls.end();) {
+        const int bottom = (*row)->g[1] + (*row)->g[3];
+        const auto end = std::find_if(row, controls.end(), [&](const toolkit::Control *c) { return c->g[1] >= bottom; });
+        std::ranges::stable_sort(row, end, {}, [](const toolkit::Control *c) { return c->g[0]; });
+        row = end;
+    }
+    return controls;
+}
+
+// The answer boxes first, then the dimension boxes as the figures are read,
+// then the buttons. A camouflaged box shows nothing, so Tab passes it by; a
+// click still reaches it.
+std::vector<const char *> tabOrder(const PageDefinition &d) {
+    std::vector<const char *> order;
+    for (const Slot &s : d.problems)
+        order.push_back(s.answerBox);
+    const auto isAnswer = [&](const toolkit::Control &c) {
+        return std::ranges::any_of(d.problems, [&](const Slot &s) { return std::strcmp(s.answerBox, c.name) == 0; });
+    };
+    std::vector<const toolkit::Control *> boxes, buttons;
+    for (const toolkit::Control &c : d.window.controls) {
+        if (c.kind == toolkit::Kind::TextBox && !isAnswer(c) && !c.isCamouflaged())
+            boxes.push_back(&c);
+        else if (c.kind == toolkit::Kind::Button)
+            buttons.push_back(&c);
+    }
+    for (const auto *group : {&boxes, &buttons})
+        for (const toolkit::Control *c : readingOrder(*group))
+            order.push_back(c->name);
+    return order;
+}
+
 std::vector<const char *> holdButtonsOf(const PageDefinition &d) {
     std::vector<const char *> names{kCheckButton};
     if (d.hintButton)
@@ -45,16 +83,11 @@ ExercisePage::ExercisePage(const PageDefinition &definition, RandomSource &rando
         setVisible(name, false);
     showHint(false);
     button(kCheckButton)->setEnabled(false);
+    for (const toolkit::Control &c : def_.window.controls)
+        if (c.kind == toolkit::Kind::TextBox && c.isCamouflaged())
+            box(c.name)->setFocusPolicy(Qt::ClickFocus);
 
-    // Answer boxes first, then every other box and button in the order the
-    // layout created them.
-    std::vector<const char *> order;
-    for (const Slot &s : def_.problems)
-        order.push_back(s.answerBox);
-    for (const toolkit::Control &c : def_.window.controls | std::views::reverse)
-        if (c.isWidget() && std::ranges::none_of(order, [&](const char *n) { return std::strcmp(n, c.name) == 0; }))
-            order.push_back(c.name);
-    setTabOrder(order);
+    setTabOrder(tabOrder(def_));
     box(def_.problems.front().answerBox)->setFocus();
 
     for (const Draw &d : def_.draws)
