@@ -12,6 +12,8 @@ packages=(
   fonts-ipafont-gothic
   # tests and screenshots under a virtual X display
   xvfb xauth
+  # the screen-reader check: the AT-SPI bus in a session bus of its own
+  at-spi2-core python3-pyatspi dbus dbus-daemon dbus-x11
 )
 
 missing=()
