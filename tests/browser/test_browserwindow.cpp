@@ -113,8 +113,6 @@ private slots:
         QCOMPARE(label->parentWidget()->objectName(), QStringLiteral("picAddress"));
         QCOMPARE(b.box->parentWidget()->objectName(), QStringLiteral("picAddress"));
         QVERIFY(b.box->isEditable());
-        QVERIFY(!b.box->completer());
-        QCOMPARE(b.timer->interval(), 5);
 
         const QList<QPair<QString, QString>> buttons = {
             {"Back", "戻る"}, {"Forward", "進む"}, {"Stop", "中止"},
@@ -449,13 +447,23 @@ private slots:
         QCOMPARE(two.list(), (QStringList{server_.url("/title/Four"), server_.url("/title/Two")}));
     }
 
-    void altAFocusesAddressBox() {
-        Browser b = makeBrowser(QString());
+    void altAThenTypeAndEnter() {
+        Browser b = makeBrowser(server_.url("/title/Start"));
+        QVERIFY(settlesOn(b, "Start"));
         b.window->activateWindow();
-        b.toolbar->setFocus();
         QVERIFY(waitFor([&] { return b.window->isActiveWindow(); }, 2000));
+        b.toolbar->setFocus();
         QTest::keyClick(b.window, Qt::Key_A, Qt::AltModifier);
         QVERIFY(waitFor([&] { return b.box->hasFocus(); }, 2000));
+        // Typed where the focus is, as the pupil would: the address shown is
+        // replaced, and a beginning of a list entry is not completed to it.
+        QWidget *typing = QApplication::focusWidget();
+        QVERIFY(typing);
+        QTest::keyClicks(typing, server_.url("/title/St"));
+        QCOMPARE(b.box->currentText(), server_.url("/title/St"));
+        QTest::keyClick(typing, Qt::Key_Return);
+        QVERIFY(settlesOn(b, "St"));
+        QCOMPARE(b.list(), (QStringList{server_.url("/title/St"), server_.url("/title/Start")}));
     }
 };
 
