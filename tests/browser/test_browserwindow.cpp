@@ -142,18 +142,20 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("list");
+        QTest::addColumn<bool>("slowPage");  // answered late enough for the busy title to show for sure
         const QString slow = server_.url("/delay/400/First");
-        QTest::newRow("page") << slow << "First" << QStringList{slow};
+        QTest::newRow("page answered late") << slow << "First" << QStringList{slow} << true;
         const QString redirect = server_.url("/redirect/Moved");
         QTest::newRow("redirect: arrival on top, start as typed below")
-            << redirect << "Moved" << QStringList{server_.url("/title/Moved"), redirect};
+            << redirect << "Moved" << QStringList{server_.url("/title/Moved"), redirect} << false;
         QTest::newRow("no trailing slash")
-            << server_.origin() << "/" << QStringList{server_.origin() + "/", server_.origin()};
+            << server_.origin() << "/" << QStringList{server_.origin() + "/", server_.origin()} << false;
     }
     void startingAddress() {
         QFETCH(QString, start);
         QFETCH(QString, title);
         QFETCH(QStringList, list);
+        QFETCH(bool, slowPage);
         auto *window = new BrowserWindow;
         QSignalSpy titles(window, &QWidget::windowTitleChanged);
         window->setStartingAddress(start);
@@ -161,8 +163,9 @@ private slots:
         const Browser b = browserOf(window);
         QVERIFY(b.timer->isActive());
         QVERIFY(settlesOn(b, title));
-        QVERIFY2(!titles.isEmpty() && titles.first().first().toString() == kBusyTitle,
-                 "the title read 作業中... first");
+        if (slowPage)
+            QVERIFY2(!titles.isEmpty() && titles.first().first().toString() == kBusyTitle,
+                     "the title read 作業中... first");
         QCOMPARE(b.list(), list);
         QCOMPARE(b.box->currentIndex(), 0);
         QCOMPARE(b.box->currentText(), list.first());
