@@ -55,6 +55,9 @@ QWidget *LayoutWindow::make(const Control &c, bool hold) {
         setLimit(e, c.maxLength);
         e->setText(QString::fromUtf8(c.caption));
         e->setFrame(c.isBordered);
+        // Every box holds a length or an area, so input methods are asked for
+        // half-width digits; it is only a hint, the box still takes any text.
+        e->setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText);
         if (c.isCentred)
             e->setAlignment(Qt::AlignCenter);
         QPalette pal = e->palette();

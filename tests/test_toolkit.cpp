@@ -1,0 +1,312 @@
+// The toolkit layer: layout colours, twips and fonts, labels, text boxes,
+// stacking, and the input-method hints of the boxes.
+#include "exercisepage.h"
+#include "fonts.h"
+#include "layoutwindow.h"
+#include "registry.h"
+#include "support/pagetesting.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QInputMethodEvent>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+using namespace toolkit;
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+constexpr Qt::InputMethodHints kNumberHints = Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText;
+
+// A shown window built from the given controls, 120 x 120 pixels.
+std::unique_ptr<LayoutWindow> window(const std::vector<Control> &controls) {
+    auto w = std::make_unique<LayoutWindow>(WindowSpec{"Test", "test", 1800, 1800, kWhite, {}, controls});
+    w->showCentred();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        return nullptr;
+    return w;
+}
+
+// Text boxes as the layouts make them, one per kind of box.
+struct BoxCase {
+    const char *name;
+    Control control;
+};
+
+std::vector<BoxCase> boxCases() {
+    Control withText = box("Text1", {0, 0, 900, 375}).borderless().back(0x00C0C0C0);
+    withText.caption = "3.14";
+    return {
+        {"plain", box("Text1", {0, 0, 900, 375})},
+        {"centred, bold", box("Text1", {0, 0, 900, 375}).centred().bold(12)},
+        {"limited", box("Text1", {0, 0, 900, 375}).maxLen(2)},
+        {"with a text, borderless", withText},
+    };
+}
+
+// Text arriving from an input method, as a Japanese IME commits it.
+void commit(QWidget *box, const QString &text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(box, &event);
+}
+
+}  // namespace
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void colours_data();
+    void colours();
+    void twipsBecomePixels();
+    void fontSizes_data();
+    void fontSizes();
+    void fontFaceIsJapaneseGothic();
+    void captionResizesOnlyAutoSizeLabels_data();
+    void captionResizesOnlyAutoSizeLabels();
+    void maximumLength_data();
+    void maximumLength();
+    void stacking();
+    void boxesHintNumberEntry_data();
+    void boxesHintNumberEntry();
+    void hintsFilterNothing_data();
+    void hintsFilterNothing();
+    void everyPageBoxHintsNumberEntry();
+};
+
+void ToolkitTest::colours_data() {
+    QTest::addColumn<uint>("bgr");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("red is the low byte") << 0x000000FFu << QColor(255, 0, 0);
+    QTest::newRow("green the middle") << 0x0000FF00u << QColor(0, 255, 0);
+    QTest::newRow("blue the high") << 0x00FF0000u << QColor(0, 0, 255);
+    QTest::newRow("the buttons' light green") << 0x00C0FFC0u << QColor(192, 255, 192);
+    QTest::newRow("mixed") << 0x00123456u << QColor(0x56, 0x34, 0x12);
+}
+
+void ToolkitTest::colours() {
+    QFETCH(uint, bgr);
+    QFETCH(QColor, colour);
+    QCOMPARE(Colour(bgr).toQColor(), colour);
+    // The same conversion reaches what a window paints.
+    auto w = window({label("Label1", {0, 0, 600, 600}).back(bgr)});
+    QVERIFY(w);
+    QCOMPARE(w->grab().toImage().pixelColor(20, 20), colour);
+}
+
+void ToolkitTest::twipsBecomePixels() {
+    auto w = window({
+        box("Text1", {120, 1560, 495, 375}),
+        button("Command1", {4920, 6360, 615, 495}, "目次", 0x00C0FFC0),
+        label("Label1", {2160, 4440, 1935, 240}),
+    });
+    QVERIFY(w);
+    QCOMPARE(w->size(), QSize(120, 120));
+    QCOMPARE(w->item("Text1")->geometry(), QRect(8, 104, 33, 25));
+    QCOMPARE(w->item("Command1")->geometry(), QRect(328, 424, 41, 33));
+    QCOMPARE(w->item("Label1")->geometry(), QRect(144, 296, 129, 16));
+}
+
+void ToolkitTest::fontSizes_data() {
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("9 points") << 9.0 << false << 12;
+    QTest::newRow("12 points bold") << 12.0 << true << 16;
+    QTest::newRow("11.25 points") << 11.25 << false << 15;
+    QTest::newRow("20.25 points bold") << 20.25 << true << 27;
+    QTest::newRow("no size: the default 9 points") << 0.0 << false << 12;
+}
+
+void ToolkitTest::fontSizes() {
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(int, pixels);
+    const FontSpec spec{points, bold ? Weight::Bold : Weight::Regular};
+    const QFont font = layoutFont(spec);
+    QCOMPARE(font.pixelSize(), pixels);
+    QCOMPARE(font.bold(), bold);
+    // A control given that size carries it.
+    auto w = window({box("Text1", {0, 0, 900, 600}).font(points, spec.weight)});
+    QVERIFY(w);
+    QCOMPARE(w->item("Text1")->font().pixelSize(), pixels);
+    QCOMPARE(w->item("Text1")->font().bold(), bold);
+}
+
+void ToolkitTest::fontFaceIsJapaneseGothic() {
+    // Without the mapping fontconfig would pick a Latin face.
+    QCOMPARE(QFontInfo(layoutFont({9, Weight::Regular})).family(), QString("IPAPGothic"));
+}
+
+void ToolkitTest::captionResizesOnlyAutoSizeLabels_data() {
+    QTest::addColumn<bool>("autoSize");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<bool>("bordered");
+    QTest::newRow("auto-size") << true << false << false;
+    QTest::newRow("auto-size, centred") << true << true << false;
+    QTest::newRow("auto-size, bordered") << true << false << true;
+    QTest::newRow("fixed") << false << false << false;
+    QTest::newRow("fixed, centred and bordered") << false << true << true;
+}
+
+void ToolkitTest::captionResizesOnlyAutoSizeLabels() {
+    QFETCH(bool, autoSize);
+    QFETCH(bool, centred);
+    QFETCH(bool, bordered);
+    Control c = label("Label1", {1200, 600, 300, 240}).font(12);
+    c.isAutoSize = autoSize;
+    c.isCentred = centred;
+    c.isBordered = bordered;
+    auto w = window({c});
+    QVERIFY(w);
+    CaptionLabel *l = w->label("Label1");
+    const QRect before = l->geometry();
+
+    const QString longCaption = QStringLiteral("１２３４５６平方センチメートル");
+    l->setCaption(longCaption);
+    QCOMPARE(l->text(), longCaption);
+    if (!autoSize) {
+        QCOMPARE(l->geometry(), before);
+        return;
+    }
+    // The top edge stays, and the left edge, or the centre of a centred label.
+    const auto keepsItsPlace = [&] {
+        if (l->y() != before.y())
+            return false;
+        if (!centred)
+            return l->x() == before.x();
+        const int centreTwice = 2 * l->x() + l->width(), wasTwice = 2 * before.x() + before.width();
+        return std::abs(centreTwice - wasTwice) <= 1;
+    };
+    const QFontMetrics metrics(l->font());
+    QVERIFY2(keepsItsPlace(), qPrintable(QString("moved to %1,%2").arg(l->x()).arg(l->y())));
+    QVERIFY2(l->width() >= metrics.horizontalAdvance(longCaption), qPrintable(QString::number(l->width())));
+    QVERIFY(l->height() >= metrics.height());
+    const int grown = l->width();
+
+    l->setCaption(QStringLiteral("1"));
+    QVERIFY2(keepsItsPlace(), qPrintable(QString("moved to %1,%2").arg(l->x()).arg(l->y())));
+    QVERIFY(l->width() < grown);
+    QVERIFY(l->width() >= metrics.horizontalAdvance(QStringLiteral("1")));
+}
+
+void ToolkitTest::maximumLength_data() {
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("assigned");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("accepted");
+    const QString forty = QString("1234567890").repeated(4);
+    QTest::newRow("0 is no limit") << 0 << forty << forty << forty << forty;
+    QTest::newRow("limit 1") << 1 << "56" << "5" << "78" << "7";
+    QTest::newRow("limit 2") << 2 << "1234" << "12" << "789" << "78";
+    QTest::newRow("limit 2, short text") << 2 << "9" << "9" << "3" << "3";
+}
+
+void ToolkitTest::maximumLength() {
+    QFETCH(int, maxLength);
+    QFETCH(QString, assigned);
+    QFETCH(QString, kept);
+    QFETCH(QString, typed);
+    QFETCH(QString, accepted);
+    auto w = window({box("Text1", {0, 0, 900, 375}).maxLen(maxLength)});
+    QVERIFY(w);
+    QLineEdit *b = w->box("Text1");
+    QCOMPARE(limit(b), maxLength);
+
+    b->setText(assigned);
+    QCOMPARE(b->text(), kept);
+
+    b->clear();
+    b->setFocus();
+    QTest::keyClicks(b, typed);
+    QCOMPARE(b->text(), accepted);
+}
+
+void ToolkitTest::stacking() {
+    // Listed front to back; the box and the button come last yet must lie on top.
+    auto w = window({
+        label("Front", {0, 0, 600, 600}).back(0x000000FF),
+        shape("Middle", {300, 300, 600, 600}).filled(0x0000FF00).noOutline(),
+        label("Back", {600, 600, 600, 600}).back(0x00FF0000),
+        box("Box", {900, 900, 450, 450}).back(0x0000FFFF),
+        button("Button", {0, 0, 300, 300}, "", 0x00C0C0C0),
+    });
+    QVERIFY(w);
+    const QImage image = w->grab().toImage();
+    QCOMPARE(image.pixelColor(30, 30), QColor(Qt::red));    // Front over Middle
+    QCOMPARE(image.pixelColor(50, 50), QColor(Qt::green));  // Middle over Back
+    QCOMPARE(image.pixelColor(75, 75), QColor(Qt::yellow)); // the box over Back
+    // Clicks reach the box and the button, not the labels under them.
+    QCOMPARE(w->childAt(75, 75), w->item("Box"));
+    QCOMPARE(w->childAt(10, 10), w->item("Button"));
+    QCOMPARE(w->childAt(30, 30), w->item("Front"));
+}
+
+void ToolkitTest::boxesHintNumberEntry_data() {
+    QTest::addColumn<int>("index");
+    const auto cases = boxCases();
+    for (size_t i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases[i].name) << int(i);
+}
+
+void ToolkitTest::boxesHintNumberEntry() {
+    QFETCH(int, index);
+    const Control c = boxCases()[size_t(index)].control;
+    auto w = window({c});
+    QVERIFY(w);
+    QLineEdit *b = w->box("Text1");
+    // What an input method reads from the focused box.
+    b->setFocus();
+    const auto hints = Qt::InputMethodHints(b->inputMethodQuery(Qt::ImHints).toInt());
+    QCOMPARE(hints & kNumberHints, kNumberHints);
+    QVERIFY(b->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+void ToolkitTest::hintsFilterNothing_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("committed");
+    QTest::newRow("digits") << "12" << "";
+    QTest::newRow("exponent and sign") << "-1.5E3" << "";
+    QTest::newRow("letters") << "abc" << "";
+    QTest::newRow("full-width digits from an IME") << "" << "１２";
+    QTest::newRow("kana from an IME") << "" << "じゅう";
+    QTest::newRow("mixed") << "3" << "．５";
+}
+
+void ToolkitTest::hintsFilterNothing() {
+    // Grading compares what the pupil typed; the hints must not change it.
+    QFETCH(QString, keys);
+    QFETCH(QString, committed);
+    auto w = window({box("Text1", {0, 0, 1800, 375})});
+    QVERIFY(w);
+    QLineEdit *b = w->box("Text1");
+    b->setFocus();
+    QTest::keyClicks(b, keys);
+    if (!committed.isEmpty())
+        commit(b, committed);
+    QCOMPARE(b->text(), keys + committed);
+}
+
+void ToolkitTest::everyPageBoxHintsNumberEntry() {
+    int pagesSeen = 0;
+    for (const pages::PageEntry &entry : pages::pageEntries()) {
+        if (!entry.definition)
+            continue;
+        testing::ScriptedRandom random;
+        pages::ExercisePage page(entry.definition(), random);
+        const auto boxes = page.findChildren<QLineEdit *>();
+        QVERIFY2(!boxes.isEmpty(), entry.number);
+        for (const QLineEdit *b : boxes)
+            QVERIFY2((b->inputMethodHints() & kNumberHints) == kNumberHints,
+                     qPrintable(QString("page %1, %2").arg(entry.number, b->objectName())));
+        ++pagesSeen;
+    }
+    QVERIFY(pagesSeen > 0);
+}
+
+QTEST_MAIN(ToolkitTest)
+#include "test_toolkit.moc"
