@@ -14,6 +14,8 @@ packages=(
   xvfb xauth
   # the screen-reader check: the AT-SPI bus in a session bus of its own
   at-spi2-core python3-pyatspi dbus dbus-daemon dbus-x11
+  # validators of the menu entry and the AppStream metainfo
+  desktop-file-utils appstream
 )
 
 missing=()
