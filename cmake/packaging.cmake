@@ -1,0 +1,34 @@
+# The Debian package, built by `cpack` in the build folder.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME menseki)
+set(CPACK_PACKAGE_VENDOR "The menseki developers")
+set(CPACK_PACKAGE_CONTACT "The menseki developers <menseki@example.jp>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "area drill for elementary-school pupils")
+set(CPACK_PACKAGE_DESCRIPTION "A drill program in Japanese in which pupils practise the area of plane
+figures: squares and rectangles, triangles, circles, trapezoids and
+parallelograms, and figures made of these, over ten exercise pages.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${MENSEKI_HOME_PAGE}")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+
+# Written out rather than computed by dpkg-shlibdeps so that the list is
+# plain to read; the package test checks that every library the binaries
+# link belongs to a package named here. The browser plugin alone needs
+# WebEngine, whose QtWebEngineProcess comes in the -bin package.
+set(menseki_depends
+    "libc6 (>= 2.34)" "libgcc-s1 (>= 3.0)" "libstdc++6 (>= 11)"
+    "libqt6core6 (>= 6.4.0)" "libqt6gui6 (>= 6.4.0)" "libqt6widgets6 (>= 6.4.0)")
+if(MENSEKI_BUILD_BROWSER)
+  list(APPEND menseki_depends
+       "libqt6webenginecore6 (>= 6.4.0)" "libqt6webenginecore6-bin (>= 6.4.0)"
+       "libqt6webenginewidgets6 (>= 6.4.0)")
+endif()
+# The Japanese Gothic face every page is drawn in.
+list(APPEND menseki_depends fonts-ipafont-gothic)
+list(JOIN menseki_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+
+include(CPack)
