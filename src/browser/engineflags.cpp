@@ -1,6 +1,7 @@
 // Start-up options of the web engine's Chromium processes.
 #include "engineflags.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QtGlobal>
 
@@ -28,6 +29,9 @@ void prepareWebEngine() {
         const QByteArray wanted = chromiumFlags(existing, geteuid() == 0);
         if (wanted != existing)
             qputenv(kFlagsVariable, wanted);
+        // The program writes nothing: the engine's Qt Quick scene would
+        // otherwise keep compiled shaders in the user's cache folder.
+        QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
         return true;
     }();
     Q_UNUSED(prepared);

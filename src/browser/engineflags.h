@@ -10,8 +10,9 @@ namespace browser {
 // other user the flags stay as they are and the sandbox stays on.
 QByteArray chromiumFlags(const QByteArray &existing, bool runningAsRoot);
 
-// Applies chromiumFlags() to this process once. Must run before the first web
-// view or profile exists, because the engine reads its flags only at start.
+// Applies chromiumFlags() to this process once and keeps the engine from
+// caching shaders on disk. Must run before the first web view or profile
+// exists, because the engine reads its flags only at start.
 void prepareWebEngine();
 
 }  // namespace browser
