@@ -98,7 +98,7 @@ void BrowserLauncher::placeBeside(QWidget *window, QWidget *beside) {
 
 void BrowserLauncher::showFailure(QWidget *parent, const QString &details) {
     auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("ホームページ"),
-                                QStringLiteral("ホームページを表示する部品が見つからないため、"
+                                QStringLiteral("ホームページを表示する部品を読み込めないため、"
                                                "ホームページを開けません。"),
                                 QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("browserFailure"));
