@@ -17,7 +17,6 @@ int main(int argc, char **argv) {
     const QString title = QString::fromUtf8(argv[1]);
     int qtArgc = 1;
     // As the program's main does.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(qtArgc, argv);
     app.setQuitOnLastWindowClosed(false);

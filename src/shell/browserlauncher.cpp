@@ -6,12 +6,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QOpenGLContext>
 #include <QPluginLoader>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
+
+// Exported by Qt GUI for embedders that create the shared context themselves.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 #ifndef MENSEKI_PLUGIN_SUBDIR
 #error "MENSEKI_PLUGIN_SUBDIR must name the plugin folder relative to the installation prefix"
@@ -22,6 +26,18 @@ namespace {
 // QPluginLoader adds the platform's prefix and suffix (libmenseki_browser.so).
 constexpr char kPluginName[] = "menseki_browser";
 constexpr int kCascadeStep = 24;  // pixels between windows opened one after another
+
+// The web engine needs the OpenGL context that Qt shares between windows.
+// Asking for it with Qt::AA_ShareOpenGLContexts before the application starts
+// would cost every run some 60 MiB of graphics libraries at start-up, so it is
+// created here, just before the engine is loaded.
+void provideSharedOpenGLContext() {
+    if (QOpenGLContext::globalShareContext())
+        return;
+    auto *context = new QOpenGLContext(QCoreApplication::instance());
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
 
 }  // namespace
 
@@ -45,6 +61,7 @@ QWidget *BrowserLauncher::open(const QString &address, QWidget *beside) {
 BrowserFactory *BrowserLauncher::factory(QWidget *messageParent) {
     if (factory_)
         return factory_;
+    provideSharedOpenGLContext();
     // Beside the executable in the build tree; in the library folder once installed.
     const QString appDir = QCoreApplication::applicationDirPath();
     const QStringList folders = {appDir, QDir::cleanPath(appDir + QStringLiteral("/../") +

@@ -155,8 +155,8 @@ private slots:
 };
 
 int main(int argc, char **argv) {
-    // As the program's main does: the web engine arrives later, in the plugin.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As the program's main does: no OpenGL context sharing is asked for, since
+    // that alone costs a plain page some 60 MiB; the engine arrives later, in the plugin.
     QApplication app(argc, argv);
     TestBrowserLauncher test;
     return QTest::qExec(&test, argc, argv);
