@@ -57,6 +57,16 @@ QAccessibleInterface *accessible(QWidget *w) { return QAccessible::queryAccessib
 
 QString spokenName(QWidget *w) { return accessible(w)->text(QAccessible::Name); }
 
+QImage rendered(QWidget *w, int scale) {
+    QPixmap pixmap(w->size() * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    w->render(&pixmap, QPoint(), QRegion(), QWidget::DrawChildren);
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
 bool isJapanese(const QString &text) {
     return std::ranges::any_of(text, [](QChar ch) { return ch.unicode() >= 0x3000; });
 }
@@ -78,6 +88,8 @@ private slots:
     void tabFollowsReadingOrder();
     void screenReaderNames_data() { addPages(); }
     void screenReaderNames();
+    void scaledItemsCoverTheSamePixels_data() { addPages(); }
+    void scaledItemsCoverTheSamePixels();
 };
 
 void LayoutsTest::namesAreUniqueAndInside() {
@@ -271,6 +283,35 @@ void LayoutsTest::screenReaderNames() {
     for (const toolkit::Control &c : def.window.controls)
         if (c.kind == Kind::Label && c.isCamouflaged())
             QVERIFY2(accessible(v.item(c.name))->state().invisible, c.name);
+}
+
+// At scale 2 every item without text or slants covers exactly the pixels it
+// covers at scale 1, each twice as large: nothing shifts by half a pixel.
+void LayoutsTest::scaledItemsCoverTheSamePixels() {
+    QFETCH(int, number);
+    const PageDefinition &def = definition(number);
+    testing::PageVisit v(def);
+    int checked = 0;
+    for (const toolkit::Control &c : def.window.controls) {
+        const bool straightLine = c.kind == Kind::Line && (c.g[0] == c.g[2] || c.g[1] == c.g[3]);
+        // Dots along a rectangle start where its outline starts, which moves by
+        // a device pixel with the scale.
+        const bool rectangle = c.kind == Kind::Shape && c.figure == toolkit::Figure::Rectangle &&
+                               (c.pen == toolkit::Pen::Solid || c.pen == toolkit::Pen::None);
+        const bool blankLabel = c.kind == Kind::Label && !*c.caption;
+        if (!straightLine && !rectangle && !blankLabel)
+            continue;
+        QWidget *w = v.item(c.name);
+        const QImage once = rendered(w, 1), twice = rendered(w, 2);
+        const QImage expected = once.scaled(once.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        int differing = 0;
+        for (int y = 0; y < twice.height(); ++y)
+            for (int x = 0; x < twice.width(); ++x)
+                differing += twice.pixel(x, y) != expected.pixel(x, y);
+        QVERIFY2(differing == 0, qPrintable(QString("%1: %2 pixels differ").arg(c.name).arg(differing)));
+        ++checked;
+    }
+    QVERIFY(checked > 0);
 }
 
 QTEST_MAIN(LayoutsTest)

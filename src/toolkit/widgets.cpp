@@ -104,13 +104,14 @@ bool CaptionLabel::wrapsIn(int width) const {
 
 void CaptionLabel::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    p.fillRect(rect(), back_);
     QRect inside = rect();
     if (bordered_) {
-        p.setPen(Qt::black);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        // Filled, not stroked: a stroked one-pixel frame lies half outside
+        // the label when the window is scaled.
+        p.fillRect(rect(), Qt::black);
         inside.adjust(1, 1, -1, -1);
     }
+    p.fillRect(inside, back_);
     p.setClipRect(inside);
     p.setPen(fore_);
     p.drawText(inside, int(alignment()) | (wrapsIn(inside.width()) ? Qt::TextWordWrap : Qt::TextSingleLine), text());
@@ -132,7 +133,13 @@ LineItem::LineItem(const Control &c, QWidget *parent)
 void LineItem::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setPen(QPen(colour_, width_, penStyle(pen_), Qt::FlatCap));
-    p.drawLine(from_, to_);
+    // Unscaled, a line of odd width covers the pixels right of or below its
+    // points; scaled, it is centred on them, half a pixel off, unless it is
+    // moved across its length onto the middle of those pixels.
+    QPointF across;
+    if (p.deviceTransform().m11() != 1 && width_ % 2)
+        across = QPointF(from_.y() != to_.y() ? 0.5 : 0, from_.x() != to_.x() ? 0.5 : 0);
+    p.drawLine(QPointF(from_) + across, QPointF(to_) + across);
 }
 
 ShapeItem::ShapeItem(const Control &c, QWidget *parent)
@@ -150,7 +157,8 @@ ShapeItem::ShapeItem(const Control &c, QWidget *parent)
 void ShapeItem::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, figure_ == Figure::Circle);
-    p.setPen(pen_ == Pen::None ? QPen(Qt::NoPen) : QPen(colour_, width_, penStyle(pen_)));
+    // Square corners: the default bevel cuts a corner pixel off once the pen is wider than one.
+    p.setPen(pen_ == Pen::None ? QPen(Qt::NoPen) : QPen(colour_, width_, penStyle(pen_), Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(filled_ ? QBrush(fill_) : QBrush(Qt::NoBrush));
     // The outline lies inside the shape's rectangle.
     const qreal inset = pen_ == Pen::None ? 0 : width_ / 2.0;
