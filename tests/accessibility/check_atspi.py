@@ -69,11 +69,13 @@ def descendants(acc):
         yield from descendants(child)
 
 
-def find_app(pid):
+def find_app(program):
     def probe():
+        if program.poll() is not None:
+            raise Failure(f"the program ended with code {program.returncode} before it reached the bus")
         desktop = pyatspi.Registry.getDesktop(0)
         for app in fresh(desktop):
-            if app is not None and app.get_process_id() == pid:
+            if app is not None and app.get_process_id() == program.pid:
                 return app
         return None
     return wait_for("the program on the accessibility bus", probe)
@@ -206,7 +208,7 @@ def main():
 
     t = Checks()
     try:
-        app = find_app(program.pid)
+        app = find_app(program)
         check_page1(app, t)
         check_contents(app, t)
         t.equal("the exit button ends the program", program.wait(timeout=WAIT_S), 0)
