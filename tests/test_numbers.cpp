@@ -19,6 +19,8 @@ private slots:
     void text_data();
     void text();
     void negativeZeroIsZero();
+    void roundTrip_data();
+    void roundTrip();
     void drawn_data();
     void drawn();
     void checkedArithmetic();
@@ -51,6 +53,12 @@ void NumbersTest::lenient_data() {
     QTest::newRow("3a") << "3a" << 3.0;
     QTest::newRow("underflow reads as zero") << "1E-400" << 0.0;
     QTest::newRow("largest double") << "1.7976931348623157E308" << std::numeric_limits<double>::max();
+    // numberText rounds the largest double up past it; that text reads back.
+    QTest::newRow("display text of the largest double") << "1.79769313486232E+308"
+                                                        << std::numeric_limits<double>::max();
+    QTest::newRow("same value, other notation") << "0.179769313486232e309" << std::numeric_limits<double>::max();
+    QTest::newRow("negative display text of the largest double") << "-1.79769313486232E+308"
+                                                                 << -std::numeric_limits<double>::max();
 }
 
 void NumbersTest::lenient() {
@@ -66,6 +74,10 @@ void NumbersTest::lenientOutOfRange() {
     QCOMPARE(lenientNumber("1E99999999999999999999999"), HUGE_VAL);
     QCOMPARE(lenientNumber("1E-99999999999999999999999"), 0.0);
     QCOMPARE(lenientNumber("0.000" + QString(400, '0') + "1"), 0.0);
+    // Just past the largest double's display text is out of range again.
+    QCOMPARE(lenientNumber("1.79769313486233E+308"), HUGE_VAL);
+    QCOMPARE(lenientNumber("1.7976931348623200001E308"), HUGE_VAL);
+    QCOMPARE(lenientNumber("-17976931348623201" + QString(292, '0')), -HUGE_VAL);
 }
 
 void NumbersTest::text_data() {
@@ -105,6 +117,28 @@ void NumbersTest::text() {
 void NumbersTest::negativeZeroIsZero() {
     QCOMPARE(numberText(-0.0), QString("0"));
     QCOMPARE(numberText(-1e-320 * 1e-10), QString("0"));  // underflows to -0
+}
+
+// Every display text reads back to a number with the same display text; the
+// rows are where that is most easily lost.
+void NumbersTest::roundTrip_data() {
+    using L = std::numeric_limits<double>;
+    QTest::addColumn<double>("value");
+    QTest::newRow("largest double") << L::max();
+    QTest::newRow("negative largest double") << -L::max();
+    QTest::newRow("below the largest, same text") << std::nextafter(L::max(), 0.0);
+    QTest::newRow("smallest normal") << L::min();
+    QTest::newRow("smallest subnormal") << L::denorm_min();
+    QTest::newRow("a subnormal") << 3 * L::denorm_min();
+    QTest::newRow("just below 1E15") << std::nextafter(1e15, 0.0);
+    QTest::newRow("just below 1E-15") << std::nextafter(1e-15, 0.0);
+    QTest::newRow("a third") << 1.0 / 3;
+}
+
+void NumbersTest::roundTrip() {
+    QFETCH(double, value);
+    const QString text = numberText(value);
+    QCOMPARE(numberText(lenientNumber(text)), text);
 }
 
 void NumbersTest::drawn_data() {

@@ -1,11 +1,23 @@
 // LenientNumber, NumberText and the draw's rounding.
 #include "numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace pages {
+
+namespace {
+
+// numberText of the largest double rounds up to 1.79769313486232E+308, just
+// past it; texts up to that value read as the largest double, so that every
+// display text reads back to a finite number.
+constexpr std::string_view kLargestDisplayDigits = "179769313486232";
+constexpr long long kLargestDisplayMagnitude = 309;
+
+}  // namespace
 
 double lenientNumber(const QString &text) {
     // Collect the readable prefix as plain ASCII, then convert it in one go
@@ -66,19 +78,30 @@ double lenientNumber(const QString &text) {
     const auto parsed = std::from_chars(first, last, value, std::chars_format::general);
     if (parsed.ec == std::errc::result_out_of_range) {
         // from_chars leaves the value alone on overflow and underflow; tell
-        // them apart by the decimal magnitude of the text.
+        // them apart by the text's significant digits and decimal exponent.
         const auto exponentAt = number.find('e');
         const std::string mantissa = number.substr(0, exponentAt);
-        std::string whole = mantissa.substr(0, mantissa.find('.'));
-        whole.erase(0, whole.find_first_not_of('0'));
+        const auto pointAt = std::min(mantissa.find('.'), mantissa.size());
+        std::string digits = mantissa;
+        if (pointAt < digits.size())
+            digits.erase(pointAt, 1);
+        const size_t leadingZeros = std::min(digits.find_first_not_of('0'), digits.size());
+        digits.erase(0, leadingZeros);
+        digits.erase(digits.find_last_not_of('0') + 1);
         long long scale = 0;
         if (exponentAt != std::string::npos) {
             const char *from = number.data() + exponentAt + 1;
             if (std::from_chars(from, last, scale).ec == std::errc::result_out_of_range)
                 scale = *from == '-' ? -(1LL << 62) : (1LL << 62);
         }
-        const long long magnitude = scale + (whole.empty() ? -1 : (long long)whole.size());
-        value = magnitude > 0 ? HUGE_VAL : 0.0;
+        // The text's value is 0.<digits> x 10^magnitude.
+        const long long magnitude = scale + (long long)pointAt - (long long)leadingZeros;
+        if (digits.empty() || magnitude <= 0)
+            value = 0.0;
+        else if (magnitude == kLargestDisplayMagnitude && digits <= kLargestDisplayDigits)
+            value = std::numeric_limits<double>::max();
+        else
+            value = HUGE_VAL;
     }
     return negative ? -value : value;
 }

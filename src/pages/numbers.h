@@ -11,7 +11,9 @@ namespace pages {
 // line feeds are dropped wherever they stand; then an optional sign, digits
 // with at most one ".", and an optional exponent ("E" or "e", sign, digits)
 // are read up to the first character that does not fit. The decimal point is
-// always ".". A magnitude beyond the range of a double reads as infinity.
+// always ".". A magnitude beyond the range of a double reads as infinity,
+// except up to 1.79769313486232E+308, the display text of the largest double,
+// which reads as that double.
 double lenientNumber(const QString &text);
 
 // The display text of a finite double: rounded to 15 significant digits, in
