@@ -18,4 +18,9 @@ cd "$root"
 cmake --preset asan -DMENSEKI_BUILD_BROWSER=OFF >/dev/null
 cmake --build --preset asan -j "$(nproc)"
 cd "$root/build-asan"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)" --timeout 600 -LE packaging
+# On a display the offscreen platform serves OpenGL through GLX (the home-page
+# button creates a context); Mesa's software driver, unloaded again before the
+# end, leaves LeakSanitizer 128 bytes it can no longer trace. No offscreen test
+# needs OpenGL.
+QT_QPA_OFFSCREEN_NO_GLX=1 \
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)" --timeout 600 -LE packaging
