@@ -11,9 +11,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)" 
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # with leak detection on. Without the browser plugin: Qt WebEngine's own
-# Chromium code trips the sanitizers (mismatched new/delete sizes, leaks in
-# unnamed modules), none of it ours. Without the packaging tests: a sanitized
-# build is no package.
+# Chromium code trips the sanitizers (mismatched new/delete sizes), none of it
+# ours. Without the packaging tests: a sanitized build is no package.
 cd "$root"
 cmake --preset asan -DMENSEKI_BUILD_BROWSER=OFF >/dev/null
 cmake --build --preset asan -j "$(nproc)"
