@@ -1,6 +1,7 @@
 // Maps the layouts' Japanese Gothic face onto the fonts a Debian machine has.
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 #include <cmath>
@@ -10,14 +11,22 @@ namespace toolkit {
 namespace {
 
 // IPAPGothic is metric-compatible with the face the layouts were drawn with;
-// the others are fallbacks so that Japanese text never lands on a Latin face.
-const QStringList &gothicFamilies() {
-    static const QStringList families = {
-        QStringLiteral("IPAPGothic"),        QStringLiteral("IPAGothic"),
-        QStringLiteral("VL PGothic"),        QStringLiteral("Noto Sans CJK JP"),
-        QStringLiteral("Source Han Sans JP"), QStringLiteral("TakaoPGothic"),
-    };
-    return families;
+// the others stand in for it so that Japanese text never lands on a Latin
+// face. Only the first one installed is named: every family named in a font
+// costs Qt a fallback search at start-up, and a missing one the most.
+const QString &gothicFamily() {
+    static const QString family = [] {
+        const QStringList preferred = {
+            QStringLiteral("IPAPGothic"),        QStringLiteral("IPAGothic"),
+            QStringLiteral("VL PGothic"),        QStringLiteral("Noto Sans CJK JP"),
+            QStringLiteral("Source Han Sans JP"), QStringLiteral("TakaoPGothic"),
+        };
+        for (const QString &f : preferred)
+            if (QFontDatabase::hasFamily(f))
+                return f;
+        return preferred.front();
+    }();
+    return family;
 }
 
 }  // namespace
@@ -28,7 +37,7 @@ QFont layoutFont(FontSpec spec) {
     if (!spec.isSet())
         spec = defaultFontSpec();
     QFont font;
-    font.setFamilies(gothicFamilies());
+    font.setFamily(gothicFamily());
     font.setPixelSize(int(std::lround(spec.points * 96.0 / 72.0)));
     font.setBold(spec.weight == Weight::Bold);
     font.setStyleHint(QFont::SansSerif);
