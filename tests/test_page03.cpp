@@ -211,7 +211,7 @@ void Page03Test::layoutSpotChecks() {
     QFETCH(int, fontPixels);
     PageVisit v(pages::page03());
     QWidget *w = v.item(qPrintable(name));
-    QCOMPARE(QString(w->metaObject()->className()), className);
+    QVERIFY2(w->inherits(qPrintable(className)), w->metaObject()->className());
     QCOMPARE(w->geometry(), pixels);
     QCOMPARE(w->toolTip(), tooltip);
     QCOMPARE(w->font().pixelSize(), fontPixels);

@@ -41,11 +41,9 @@ QWidget *LayoutWindow::make(const Control &c, bool hold) {
     QWidget *w = nullptr;
     switch (c.kind) {
     case Kind::Button: {
-        QPushButton *b = hold ? new HoldButton(this) : new QPushButton(this);
+        const QColor face = c.backColour.toQColor();
+        QPushButton *b = hold ? new HoldButton(face, this) : new LayoutButton(face, this);
         b->setText(QString::fromUtf8(c.caption));
-        QPalette pal = b->palette();
-        pal.setColor(QPalette::Button, c.backColour.toQColor());
-        b->setPalette(pal);
         b->setAutoDefault(false);
         w = b;
         break;

@@ -4,7 +4,11 @@
 #include "layoutwindow.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QHash>
 #include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QPainter>
 
 #include <algorithm>
@@ -170,6 +174,25 @@ void ShapeItem::paintEvent(QPaintEvent *) {
     } else {
         p.drawRect(area);
     }
+}
+
+LayoutButton::LayoutButton(const QColor &face, QWidget *parent) : QPushButton(parent) {
+    static QHash<QRgb, QPalette> faces;
+    auto it = faces.constFind(face.rgb());
+    if (it == faces.cend()) {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Button, face);
+        it = faces.insert(face.rgb(), palette);
+    }
+    face_ = *it;
+}
+
+void LayoutButton::paintEvent(QPaintEvent *) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.palette = face_;
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 void HoldButton::mousePressEvent(QMouseEvent *event) {

@@ -78,14 +78,30 @@ private:
     bool filled_;
 };
 
+// A graphical button: its face is filled with its own colour. Faces are drawn
+// with one shared palette per colour, because the style caches painted faces
+// under the palette's identity: a palette of each button's own would add new
+// faces to that cache with every window a pupil opens, without end.
+class LayoutButton : public QPushButton {
+    Q_OBJECT
+public:
+    LayoutButton(const QColor &face, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QPalette face_;
+};
+
 // A button that reports presses and releases of any mouse button. Qt's
 // pressed()/released() also fire for the space key, which must not count.
 // After a press the button keeps the mouse, so the release arrives wherever
 // the pointer has gone by then.
-class HoldButton : public QPushButton {
+class HoldButton : public LayoutButton {
     Q_OBJECT
 public:
-    using QPushButton::QPushButton;
+    using LayoutButton::LayoutButton;
 
 signals:
     void mouseDown();
