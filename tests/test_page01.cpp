@@ -3,6 +3,7 @@
 #include "support/pagetesting.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 using testing::PageVisit;
 
@@ -26,6 +27,8 @@ private slots:
     void drawAfterGradingHidesMarks();
     void overflowLeavesPageAsItWas_data();
     void overflowLeavesPageAsItWas();
+    void overflowDuringAnswerHold_data();
+    void overflowDuringAnswerHold();
 };
 
 void Page01Test::startsEmpty() {
@@ -313,6 +316,41 @@ void Page01Test::overflowLeavesPageAsItWas() {
     QCOMPARE(v.answer(0), QString("25"));
     QCOMPARE(v.answer(1), QString("12"));
     QCOMPARE(v.mark(1), QString("○"));
+}
+
+void Page01Test::overflowDuringAnswerHold_data() {
+    QTest::addColumn<Qt::MouseButton>("mouseButton");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+}
+
+// The answers show while the answer-check button is held; Alt+X then grades
+// into an overflow. The message takes the mouse, so the release never reaches
+// the button: the answers must still go once the message is closed.
+void Page01Test::overflowDuringAnswerHold() {
+    QFETCH(Qt::MouseButton, mouseButton);
+    PageVisit v(pages::page01());
+    QVERIFY(QTest::qWaitForWindowActive(v.page.get()));
+    v.click("Command1");  // enables the answer-check button
+    v.type("Text1(1)", "1E200");
+    v.type("Text2(1)", "1E200");
+    QWindow *window = v.page->windowHandle();
+    const QPoint check = v.button("Command4")->geometry().center();
+
+    QTest::mousePress(window, mouseButton, {}, check);
+    QVERIFY(v.item("Label7(0)")->isVisible());
+    QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
+    QPointer<QMessageBox> message;
+    QTRY_VERIFY((message = v.page->findChild<QMessageBox *>("faultMessage")) && message->isVisible());
+    QVERIFY(v.item("Label7(0)")->isVisible());  // the page as it was before the click
+    QTest::mouseRelease(window, mouseButton, {}, check);
+
+    QTest::keyClick(message->windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY(!message || !message->isVisible());
+    for (const char *name : {"Label7(0)", "Label9(0)", "Label7(1)", "Label9(1)"})
+        QVERIFY2(!v.item(name)->isVisible(), name);
+    QCOMPARE(v.page->focusWidget(), v.box("Text3(0)"));
+    QCOMPARE(v.mark(0), QString("×"));  // the grading before the overflow stands
 }
 
 QTEST_MAIN(Page01Test)

@@ -9,6 +9,9 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
 
 #include <cstdlib>
 #include <memory>
@@ -75,6 +78,8 @@ private slots:
     void hintsFilterNothing_data();
     void hintsFilterNothing();
     void everyPageBoxHintsNumberEntry();
+    void holdOutlivesAMessage_data();
+    void holdOutlivesAMessage();
 };
 
 void ToolkitTest::colours_data() {
@@ -306,6 +311,56 @@ void ToolkitTest::everyPageBoxHintsNumberEntry() {
         ++pagesSeen;
     }
     QVERIFY(pagesSeen > 0);
+}
+
+void ToolkitTest::holdOutlivesAMessage_data() {
+    QTest::addColumn<Qt::MouseButton>("mouse");
+    QTest::addColumn<bool>("letGoUnderMessage");
+    QTest::newRow("left, let go while the message shows") << Qt::LeftButton << true;
+    QTest::newRow("right, let go while the message shows") << Qt::RightButton << true;
+    QTest::newRow("left, still held when it closes") << Qt::LeftButton << false;
+    QTest::newRow("middle, still held when it closes") << Qt::MiddleButton << false;
+}
+
+// A window-modal message that opens during a hold blocks the window, and Qt
+// never gives the button that hold's release; the hold must end all the same,
+// and the button must work as before.
+void ToolkitTest::holdOutlivesAMessage() {
+    QFETCH(Qt::MouseButton, mouse);
+    QFETCH(bool, letGoUnderMessage);
+    const std::vector<Control> controls = {button("Hold", {0, 0, 900, 495}, "", 0x00C0C0C0)};
+    const char *const holds[] = {"Hold"};
+    LayoutWindow w(WindowSpec{"Test", "test", 1800, 1800, kWhite, {}, controls}, holds);
+    w.showCentred();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    HoldButton *b = w.holdButton("Hold");
+    QSignalSpy down(b, &HoldButton::mouseDown);
+    QSignalSpy up(b, &HoldButton::mouseUp);
+    QSignalSpy clicked(b, &QPushButton::clicked);
+    const QPoint at = b->geometry().center();
+
+    QTest::mousePress(w.windowHandle(), mouse, {}, at);
+    QCOMPARE(down.count(), 1);
+    QPointer<QMessageBox> message = new QMessageBox(QMessageBox::Warning, "test", "message", QMessageBox::Ok, &w);
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->open();
+    QVERIFY(QTest::qWaitForWindowExposed(message));
+    if (letGoUnderMessage)
+        QTest::mouseRelease(w.windowHandle(), mouse, {}, at);
+    QCOMPARE(up.count(), 0);  // the window stays as it was while the message shows
+
+    QTest::keyClick(message->windowHandle(), Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([&] { return !message || !message->isVisible(); }));
+    QCOMPARE(up.count(), 1);
+    QVERIFY(!b->isDown());
+    if (!letGoUnderMessage)
+        QTest::mouseRelease(w.windowHandle(), mouse, {}, at);
+    QCOMPARE(clicked.count(), 0);
+
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(down.count(), 2);
+    QCOMPARE(up.count(), 2);
+    QCOMPARE(clicked.count(), 1);
 }
 
 QTEST_MAIN(ToolkitTest)

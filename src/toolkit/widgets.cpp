@@ -195,7 +195,25 @@ void LayoutButton::paintEvent(QPaintEvent *) {
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 
+bool HoldButton::event(QEvent *event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        held_ = {};  // a disabled button gets no release either
+    if (event->type() == QEvent::WindowUnblocked && held_) {
+        // Qt dropped this hold's release while the window was blocked.
+        if (held_ & Qt::LeftButton) {
+            // Forget the press without a click, as for a release off the button.
+            QMouseEvent lost(QEvent::MouseButtonRelease, QPointF(-1, -1), mapToGlobal(QPointF(-1, -1)), Qt::LeftButton,
+                             Qt::NoButton, Qt::NoModifier);
+            LayoutButton::mouseReleaseEvent(&lost);
+        }
+        held_ = {};
+        emit mouseUp();
+    }
+    return LayoutButton::event(event);
+}
+
 void HoldButton::mousePressEvent(QMouseEvent *event) {
+    held_ |= event->button();
     if (event->button() == Qt::LeftButton)
         QPushButton::mousePressEvent(event);
     event->accept();
@@ -203,6 +221,7 @@ void HoldButton::mousePressEvent(QMouseEvent *event) {
 }
 
 void HoldButton::mouseReleaseEvent(QMouseEvent *event) {
+    held_ &= ~event->button();
     if (event->button() == Qt::LeftButton)
         QPushButton::mouseReleaseEvent(event);
     event->accept();

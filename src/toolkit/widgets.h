@@ -97,7 +97,9 @@ private:
 // A button that reports presses and releases of any mouse button. Qt's
 // pressed()/released() also fire for the space key, which must not count.
 // After a press the button keeps the mouse, so the release arrives wherever
-// the pointer has gone by then.
+// the pointer has gone by then. A modal message that opens during a hold
+// takes the mouse away and its release never arrives; the hold then ends
+// when the message closes.
 class HoldButton : public LayoutButton {
     Q_OBJECT
 public:
@@ -108,8 +110,12 @@ signals:
     void mouseUp();
 
 protected:
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    Qt::MouseButtons held_;
 };
 
 // Text boxes keep the layouts' meaning of a maximum length: 0 is no limit.
