@@ -98,50 +98,30 @@ struct Twips {
     int a, b, c, d;
 };
 
+constexpr Control control(Kind kind, const char *name, Twips t, const char *caption = "") {
+    Control c;
+    c.kind = kind;
+    c.name = name;
+    c.g[0] = t.a, c.g[1] = t.b, c.g[2] = t.c, c.g[3] = t.d;
+    c.caption = caption;
+    return c;
+}
+
 // Every button of the program is graphical: its face is filled with its back colour.
 constexpr Control button(const char *name, Twips t, const char *caption, std::uint32_t back) {
-    Control c;
-    c.kind = Kind::Button;
-    c.name = name;
-    c.g[0] = t.a, c.g[1] = t.b, c.g[2] = t.c, c.g[3] = t.d;
-    c.caption = caption;
-    c.backColour = Colour(back);
-    return c;
+    return control(Kind::Button, name, t, caption).back(back);
 }
 
-constexpr Control box(const char *name, Twips t) {
-    Control c;
-    c.kind = Kind::TextBox;
-    c.name = name;
-    c.g[0] = t.a, c.g[1] = t.b, c.g[2] = t.c, c.g[3] = t.d;
-    c.isBordered = true;
-    return c;
-}
+// Text boxes have the sunken frame unless the layout says borderless().
+constexpr Control box(const char *name, Twips t) { return control(Kind::TextBox, name, t).bordered(); }
 
 constexpr Control label(const char *name, Twips t, const char *caption = "") {
-    Control c;
-    c.kind = Kind::Label;
-    c.name = name;
-    c.g[0] = t.a, c.g[1] = t.b, c.g[2] = t.c, c.g[3] = t.d;
-    c.caption = caption;
-    return c;
+    return control(Kind::Label, name, t, caption);
 }
 
-constexpr Control line(const char *name, Twips t) {
-    Control c;
-    c.kind = Kind::Line;
-    c.name = name;
-    c.g[0] = t.a, c.g[1] = t.b, c.g[2] = t.c, c.g[3] = t.d;
-    return c;
-}
+constexpr Control line(const char *name, Twips t) { return control(Kind::Line, name, t); }
 
-constexpr Control shape(const char *name, Twips t) {
-    Control c;
-    c.kind = Kind::Shape;
-    c.name = name;
-    c.g[0] = t.a, c.g[1] = t.b, c.g[2] = t.c, c.g[3] = t.d;
-    return c;
-}
+constexpr Control shape(const char *name, Twips t) { return control(Kind::Shape, name, t); }
 
 // A main window: its caption, client area in twips, colours, font and controls
 // listed front to back.
