@@ -67,6 +67,9 @@ void LocalServer::answer(QTcpSocket *socket, const QByteArray &target) {
         });
     } else if (path.startsWith(QLatin1String("/redirect/"))) {
         send(socket, "302 Found", "Location: /title/" + target.mid(10) + "\r\n", {});
+    } else if (path == QLatin1String("/drop")) {
+        // Hang up without a word.
+        socket->abort();
     } else if (path == QLatin1String("/slow")) {
         // Keep the connection open and never answer.
     } else if (path == QLatin1String("/popup")) {

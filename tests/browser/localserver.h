@@ -14,6 +14,7 @@ class QTcpSocket;
 //   /delay/<ms>/<text>     the same, answered after <ms> milliseconds
 //   /redirect/<text>       302 to /title/<text>
 //   /slow                  never answered: the load never finishes
+//   /drop                  the connection closed without an answer
 //   /popup                 opens pop-up windows by script and by a link over the whole page
 //   anything else          a page titled with its path
 class LocalServer : public QObject {

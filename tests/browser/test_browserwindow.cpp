@@ -406,6 +406,32 @@ private slots:
         QVERIFY(settlesOn(b, "After"));
     }
 
+    // A pupil hammering Enter: a thousand navigations in one window, among
+    // them hang-ups, unreachable ports and pages that never finish, most
+    // started before the last one ended.
+    void manyNavigationsUnderFaults() {
+        Browser b = makeBrowser(server_.url(QStringLiteral("/title/Start")));
+        QVERIFY(settlesOn(b, QStringLiteral("Start")));
+        const QStringList targets = {
+            server_.url(QStringLiteral("/drop")),
+            server_.url(QStringLiteral("/slow")),
+            QStringLiteral("http://127.0.0.1:1/unreachable"),
+            server_.url(QStringLiteral("/redirect/Moved")),
+        };
+        for (int i = 0; i < 1000; ++i) {
+            enter(b, i % 5 == 4 ? targets[size_t(i / 5) % targets.size()]
+                                : server_.url(QStringLiteral("/title/Page%1").arg(i % 7)));
+            pump(i % 5 == 4 ? 60 : 1);  // the faults get time to happen
+        }
+        enter(b, server_.url(QStringLiteral("/title/End")));
+        QVERIFY(settlesOn(b, QStringLiteral("End")));
+        const QStringList list = b.list();
+        QCOMPARE(list.front(), server_.url(QStringLiteral("/title/End")));
+        QCOMPARE(QSet<QString>(list.begin(), list.end()).size(), list.size());  // no entry twice
+        QVERIFY(server_.requestCount(QStringLiteral("/drop")) > 0);
+        QVERIFY(server_.requestCount(QStringLiteral("/slow")) > 0);
+    }
+
     void popupsOpenNothing() {
         Browser b = makeBrowser(server_.url("/popup"));
         QVERIFY(settlesOn(b, "Popup"));
