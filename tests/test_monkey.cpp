@@ -124,7 +124,7 @@ Grading oracle(int page, const Texts &texts) {
 
 // What the monkey knows of each page's controls.
 
-struct PageSpec {
+struct PageFacts {
     std::vector<const char *> answerBoxes;
     std::vector<const char *> drawButtons;
     const char *contentsButton;
@@ -141,10 +141,10 @@ constexpr const char *kContentsExit = "Command11";
 constexpr const char *kHomePage = "Command12";
 constexpr int kContents = shell::Navigator::kContents;
 
-const PageSpec &pageSpec(int page) {
+const PageFacts &pageFacts(int page) {
     static const std::vector<const char *> two = {"Text3(0)", "Text3(1)"};
     static const std::vector<const char *> one = {"Text7"};
-    static const PageSpec specs[] = {
+    static const PageFacts allFacts[] = {
         {two, {"Command2", "Command3"}, "Command6", nullptr, {}, {}, false},
         {two, {"Command2", "Command3"}, "Command6", nullptr, {}, {}, false},
         {two, {"Command2", "Command3"}, "Command6", nullptr, {}, {}, false},
@@ -180,7 +180,7 @@ const PageSpec &pageSpec(int page) {
          {},
          true},
     };
-    return specs[page - 1];
+    return allFacts[page - 1];
 }
 
 const char *markLabel(size_t slot) { return slot == 0 ? "Label8(0)" : "Label8(1)"; }
@@ -529,7 +529,7 @@ QChar accessKey(const QString &caption) {
 struct Visit {
     QPointer<QWidget> window;
     int number = 0;  // 1 ... 10, or 20 for the contents page
-    const PageSpec *spec = nullptr;
+    const PageFacts *facts = nullptr;
     QList<QPushButton *> buttons;
     QHash<QString, QWidget *> byName;
 
@@ -543,7 +543,7 @@ struct Visit {
 
     QWidget *item(const char *name) const { return byName.value(QString::fromLatin1(name)); }
     QLineEdit *box(const char *name) const { return qobject_cast<QLineEdit *>(item(name)); }
-    bool isPage() const { return spec != nullptr; }
+    bool isPage() const { return facts != nullptr; }
 };
 
 // A mouse button held down on a control across events.
@@ -685,9 +685,9 @@ void Monkey::arrive(QWidget *window) {
     visit_.number = name.mid(4).toInt();
     ++counts_.visits[name];
     if (visit_.number >= 1 && visit_.number <= 10) {
-        visit_.spec = &pageSpec(visit_.number);
-        visit_.marks.assign(visit_.spec->answerBoxes.size(), QString());
-        visit_.answers.assign(visit_.spec->answerBoxes.size(), QString());
+        visit_.facts = &pageFacts(visit_.number);
+        visit_.marks.assign(visit_.facts->answerBoxes.size(), QString());
+        visit_.answers.assign(visit_.facts->answerBoxes.size(), QString());
     } else if (visit_.number != kContents) {
         violation(QStringLiteral("an unknown main window %1").arg(name));
     }
@@ -711,7 +711,7 @@ void Monkey::arrive(QWidget *window) {
         if (name != QLatin1String("Form20") && qobject_cast<QLineEdit *>(visit_.byName.value(s.name)) &&
             !s.text.isEmpty())
             violation(QStringLiteral("%1 opened with %2 holding %3").arg(name, s.name, shown(s.text)));
-    QWidget *firstFocus = visit_.isPage() ? visit_.item(visit_.spec->answerBoxes.front()) : visit_.item("Command1");
+    QWidget *firstFocus = visit_.isPage() ? visit_.item(visit_.facts->answerBoxes.front()) : visit_.item("Command1");
     if (window->focusWidget() != firstFocus)
         violation(
             QStringLiteral("%1 opened with the focus on %2")
@@ -725,23 +725,23 @@ void Monkey::onClicked(QPushButton *b) {
     if (!visit_.window || b->window() != visit_.window)
         return;
     if (visit_.isPage()) {
-        const PageSpec &spec = *visit_.spec;
+        const PageFacts &facts = *visit_.facts;
         if (name == QLatin1String(kGrade)) {
             grade();
             if (gradedNow_)
                 checkFocusOnFirstAnswer(QStringLiteral("a grading"));
-        } else if (std::ranges::any_of(spec.drawButtons, [&](const char *d) { return name == QLatin1String(d); })) {
+        } else if (std::ranges::any_of(facts.drawButtons, [&](const char *d) { return name == QLatin1String(d); })) {
             ++counts_.draws;
             drewNow_ = true;
             visit_.marksShown = false;
             visit_.checkEnabled = false;
             visit_.answersShown = false;
-            for (const char *box : spec.answerBoxes)
+            for (const char *box : facts.answerBoxes)
                 if (!visit_.box(box)->text().isEmpty())
                     violation(QStringLiteral("%1 holds %2 after a draw")
                                   .arg(QString::fromLatin1(box), shown(visit_.box(box)->text())));
             checkFocusOnFirstAnswer(QStringLiteral("a draw"));
-        } else if (name == QLatin1String(spec.contentsButton)) {
+        } else if (name == QLatin1String(facts.contentsButton)) {
             expectedTarget_ = kContents;
         } else if (name == QLatin1String(kExit)) {
             expectedTarget_ = -1;
@@ -786,7 +786,7 @@ void Monkey::grade() {
     visit_.partial2 = g.partial2;
     visit_.partial3 = g.partial3;
     for (size_t i = 0; i < g.answers.size(); ++i) {
-        const bool right = g.answers[i] == texts.at(QString::fromLatin1(visit_.spec->answerBoxes[i]));
+        const bool right = g.answers[i] == texts.at(QString::fromLatin1(visit_.facts->answerBoxes[i]));
         visit_.marks[i] = right ? QStringLiteral("○") : QStringLiteral("×");
         ++(right ? counts_.right : counts_.wrong);
     }
@@ -835,7 +835,7 @@ void Monkey::step() {
 }
 
 void Monkey::pageEvent() {
-    const PageSpec &spec = *visit_.spec;
+    const PageFacts &facts = *visit_.facts;
     enum { Click, Press, Type, Answer, Common };
     switch (dice_.weighted({24, hold_.active ? 0.0 : 9.0, 24, 8, 35})) {
     case Click: {
@@ -851,16 +851,16 @@ void Monkey::pageEvent() {
             }
         };
         add(kGrade, 6);
-        for (const char *d : spec.drawButtons)
-            add(d, 5.0 / double(spec.drawButtons.size()));
+        for (const char *d : facts.drawButtons)
+            add(d, 5.0 / double(facts.drawButtons.size()));
         add(kCheck, 1.5);
-        if (spec.hintButton)
-            add(spec.hintButton, 1.5);
-        add(spec.contentsButton, 0.25);
+        if (facts.hintButton)
+            add(facts.hintButton, 1.5);
+        add(facts.contentsButton, 0.25);
         add(kExit, 0.012);
         QPushButton *b = choice[size_t(dice_.weighted(weights))];
         const bool stays =
-            b->objectName() != QLatin1String(spec.contentsButton) && b->objectName() != QLatin1String(kExit);
+            b->objectName() != QLatin1String(facts.contentsButton) && b->objectName() != QLatin1String(kExit);
         const int kind = dice_.weighted({85, 7, 4, 4});
         if (kind == 0)
             clickButton(b, Qt::LeftButton);
@@ -873,8 +873,8 @@ void Monkey::pageEvent() {
     case Press: {
         std::vector<QPushButton *> holds;
         holds.push_back(button(kCheck));
-        if (spec.hintButton)
-            holds.push_back(button(spec.hintButton));
+        if (facts.hintButton)
+            holds.push_back(button(facts.hintButton));
         QPushButton *b = dice_.chance(0.8) ? dice_.pick(holds) : dice_.pick(visit_.buttons);
         if (b->objectName() == QLatin1String(kExit) && dice_.chance(0.9))
             b = holds.front();  // seldom the way out
@@ -895,9 +895,9 @@ void Monkey::pageEvent() {
     case Answer: {
         // A pupil who knows the answer to what the boxes now say.
         const Grading g = oracle(visit_.number, boxTexts());
-        const size_t slot = size_t(dice_.below(int(spec.answerBoxes.size())));
+        const size_t slot = size_t(dice_.below(int(facts.answerBoxes.size())));
         const QString right = g.overflow ? QStringLiteral("0") : g.answers[slot];
-        typeInto(visit_.box(spec.answerBoxes[slot]), answerVariant(dice_, right));
+        typeInto(visit_.box(facts.answerBoxes[slot]), answerVariant(dice_, right));
         return;
     }
     default: break;
@@ -969,7 +969,7 @@ void Monkey::clickButton(QPushButton *b, Qt::MouseButton mouse, bool twice) {
                               : QList<QString>{hit->objectName()};
     const QString hitName = hit ? hit->objectName() : QString();
     const bool check = visit_.isPage() && hitName == QLatin1String(kCheck);
-    const bool hint = visit_.isPage() && visit_.spec->hintButton && hitName == QLatin1String(visit_.spec->hintButton);
+    const bool hint = visit_.isPage() && visit_.facts->hintButton && hitName == QLatin1String(visit_.facts->hintButton);
     if (hint)
         focusKept_ = true;
     if (twice)
@@ -993,7 +993,7 @@ void Monkey::pressButton(QPushButton *b, Qt::MouseButton mouse) {
     hold_.window = visit_.window;
     if (visit_.isPage() && hit) {
         hold_.onCheck = hit->objectName() == QLatin1String(kCheck);
-        hold_.onHint = visit_.spec->hintButton && hit->objectName() == QLatin1String(visit_.spec->hintButton);
+        hold_.onHint = visit_.facts->hintButton && hit->objectName() == QLatin1String(visit_.facts->hintButton);
     }
     if (hold_.onCheck && hit->isEnabled()) {
         hold_.showedAnswers = true;
@@ -1082,11 +1082,11 @@ void Monkey::clickSomewhere() {
         // Over a button after all: only harmless ones are clicked here.
         const QString name = hit->objectName();
         if (name == QLatin1String(kExit) || name == QLatin1String(kContentsExit) ||
-            (visit_.isPage() && name == QLatin1String(visit_.spec->contentsButton)) || !visit_.isPage())
+            (visit_.isPage() && name == QLatin1String(visit_.facts->contentsButton)) || !visit_.isPage())
             return;
         if (hit->isEnabled())
             expectedClicks_ = QList<QString>{hit->objectName()};
-        if (visit_.spec->hintButton && name == QLatin1String(visit_.spec->hintButton))
+        if (visit_.facts->hintButton && name == QLatin1String(visit_.facts->hintButton))
             focusKept_ = true;
         if (name == QLatin1String(kCheck) && hit->isEnabled())
             releasedCheck_ = true;
@@ -1106,7 +1106,7 @@ void Monkey::space() {
     log(QStringLiteral("Space on %1").arg(focus ? focus->objectName() : QStringLiteral("nothing")));
     if (b && b->isEnabled())
         expectedClicks_ = QList<QString>{b->objectName()};
-    if (b && visit_.isPage() && visit_.spec->hintButton && b->objectName() == QLatin1String(visit_.spec->hintButton))
+    if (b && visit_.isPage() && visit_.facts->hintButton && b->objectName() == QLatin1String(visit_.facts->hintButton))
         focusKept_ = true;
     QTest::keyClick(handle(), Qt::Key_Space);
 }
@@ -1398,7 +1398,7 @@ void Monkey::afterEvent() {
 
 // Everything on the page against what the events so far should have left.
 void Monkey::checkPage() {
-    const PageSpec &spec = *visit_.spec;
+    const PageFacts &facts = *visit_.facts;
     const auto visible = [&](const char *name) {
         QWidget *w = visit_.item(name);
         if (!w)
@@ -1412,14 +1412,14 @@ void Monkey::checkPage() {
     QWidget *check = visit_.item(kCheck);
     if (check && check->isEnabled() != visit_.checkEnabled)
         violation(QStringLiteral("the answer-check button is %1").arg(check->isEnabled() ? "enabled" : "disabled"));
-    for (size_t i = 0; i < spec.answerBoxes.size(); ++i) {
+    for (size_t i = 0; i < facts.answerBoxes.size(); ++i) {
         if (visible(markLabel(i)) != visit_.marksShown)
             violation(QStringLiteral("mark %1 is %2").arg(i).arg(visit_.marksShown ? "hidden" : "shown"));
         else if (visit_.marksShown && caption(markLabel(i)) != visit_.marks[i])
             violation(QStringLiteral("mark %1 is %2, the answer %3 against %4 gives %5")
                           .arg(i)
                           .arg(caption(markLabel(i)), shown(visit_.answers[i]),
-                               shown(visit_.box(spec.answerBoxes[i])->text()), visit_.marks[i]));
+                               shown(visit_.box(facts.answerBoxes[i])->text()), visit_.marks[i]));
         if (visit_.graded && caption(answerLabel(i)) != visit_.answers[i])
             violation(QStringLiteral("answer %1 reads %2, the formula gives %3")
                           .arg(i)
@@ -1433,17 +1433,17 @@ void Monkey::checkPage() {
                     .arg(i)
                     .arg(visible(answerLabel(i)) ? "shown" : "hidden", visit_.answersShown ? "held" : "not held"));
     }
-    if (spec.partialAreas && visit_.graded &&
+    if (facts.partialAreas && visit_.graded &&
         (caption("Label2") != visit_.partial2 || caption("Label3") != visit_.partial3))
         violation(QStringLiteral("partial areas read %1 and %2, the formulas give %3 and %4")
                       .arg(shown(caption("Label2")), shown(caption("Label3")), shown(visit_.partial2),
                            shown(visit_.partial3)));
-    for (const char *name : spec.hintItems)
+    for (const char *name : facts.hintItems)
         if (visible(name) != visit_.hintShown)
             violation(QStringLiteral("hint item %1 is %2 while the hint button is %3")
                           .arg(QString::fromLatin1(name), visit_.hintShown ? "hidden" : "shown",
                                visit_.hintShown ? "held" : "not held"));
-    for (const char *name : spec.neverShown)
+    for (const char *name : facts.neverShown)
         if (visible(name))
             violation(QStringLiteral("%1 is shown").arg(QString::fromLatin1(name)));
 
@@ -1458,7 +1458,7 @@ void Monkey::checkPage() {
 
 void Monkey::checkFocusOnFirstAnswer(const QString &after) {
     QWidget *focus = visit_.window->focusWidget();
-    if (focus != visit_.item(visit_.spec->answerBoxes.front()))
+    if (focus != visit_.item(visit_.facts->answerBoxes.front()))
         violation(QStringLiteral("after %1 the focus is on %2, not the first answer box")
                       .arg(after, focus ? focus->objectName() : QStringLiteral("nothing")));
 }

@@ -130,12 +130,12 @@ void ToolkitTest::fontSizes() {
     QFETCH(double, points);
     QFETCH(bool, bold);
     QFETCH(int, pixels);
-    const FontSpec spec{points, bold ? Weight::Bold : Weight::Regular};
-    const QFont font = layoutFont(spec);
+    const FontSpec wanted{points, bold ? Weight::Bold : Weight::Regular};
+    const QFont font = layoutFont(wanted);
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
     // A control given that size carries it.
-    auto w = window({box("Text1", {0, 0, 900, 600}).font(points, spec.weight)});
+    auto w = window({box("Text1", {0, 0, 900, 600}).font(points, wanted.weight)});
     QVERIFY(w);
     QCOMPARE(w->item("Text1")->font().pixelSize(), pixels);
     QCOMPARE(w->item("Text1")->font().bold(), bold);

@@ -33,13 +33,13 @@ const QString &gothicFamily() {
 
 FontSpec defaultFontSpec() { return {9, Weight::Regular}; }
 
-QFont layoutFont(FontSpec spec) {
-    if (!spec.isSet())
-        spec = defaultFontSpec();
+QFont layoutFont(FontSpec wanted) {
+    if (!wanted.isSet())
+        wanted = defaultFontSpec();
     QFont font;
     font.setFamily(gothicFamily());
-    font.setPixelSize(int(std::lround(spec.points * 96.0 / 72.0)));
-    font.setBold(spec.weight == Weight::Bold);
+    font.setPixelSize(int(std::lround(wanted.points * 96.0 / 72.0)));
+    font.setBold(wanted.weight == Weight::Bold);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -10,7 +10,7 @@ namespace toolkit {
 // "ＭＳ Ｐゴシック" at the given size, as the nearest installed Japanese Gothic.
 // Point sizes become pixel sizes at 96 dpi so that Qt's high-DPI scaling
 // keeps every page in proportion.
-QFont layoutFont(FontSpec spec);
+QFont layoutFont(FontSpec wanted);
 
 // The font of controls whose layout names none.
 FontSpec defaultFontSpec();

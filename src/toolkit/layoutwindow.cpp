@@ -13,26 +13,26 @@
 
 namespace toolkit {
 
-LayoutWindow::LayoutWindow(const WindowSpec &spec, std::span<const char *const> holdButtons)
+LayoutWindow::LayoutWindow(const WindowSpec &layout, std::span<const char *const> holdButtons)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName(QString::fromLatin1(spec.name));
-    setWindowTitle(QString::fromUtf8(spec.caption));
+    setObjectName(QString::fromLatin1(layout.name));
+    setWindowTitle(QString::fromUtf8(layout.caption));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Colour(spec.backColour).toQColor());
+    pal.setColor(QPalette::Window, Colour(layout.backColour).toQColor());
     setPalette(pal);
     setAutoFillBackground(true);
-    setFont(layoutFont(spec.font));
-    resize(pixels(spec.clientWidth), pixels(spec.clientHeight));
+    setFont(layoutFont(layout.font));
+    resize(pixels(layout.clientWidth), pixels(layout.clientHeight));
 
     // Later siblings are stacked on top, so build each layer back to front.
-    items_.reserve(qsizetype(spec.controls.size()));
-    for (const Control &c : spec.controls | std::views::reverse)
+    items_.reserve(qsizetype(layout.controls.size()));
+    for (const Control &c : layout.controls | std::views::reverse)
         if (!c.isWidget())
             make(c, false);
     const auto isHold = [&](const Control &c) {
         return std::ranges::any_of(holdButtons, [&](const char *n) { return std::strcmp(n, c.name) == 0; });
     };
-    for (const Control &c : spec.controls | std::views::reverse)
+    for (const Control &c : layout.controls | std::views::reverse)
         if (c.isWidget())
             make(c, isHold(c));
 }

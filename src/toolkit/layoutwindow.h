@@ -19,7 +19,7 @@ class LayoutWindow : public QWidget {
     Q_OBJECT
 public:
     // The buttons named in holdButtons report presses of any mouse button.
-    explicit LayoutWindow(const WindowSpec &spec, std::span<const char *const> holdButtons = {});
+    explicit LayoutWindow(const WindowSpec &layout, std::span<const char *const> holdButtons = {});
 
     // The control with this layout name; nullptr if the layout has none.
     QWidget *item(const char *name) const;
