@@ -2,23 +2,11 @@
 #include "pagedefinitions.h"
 #include "support/pagetesting.h"
 
-#include <QImage>
-
+using testing::countPixels;
+using testing::isRed;
 using testing::PageVisit;
 
 namespace {
-
-// Pixels of a clearly red pen inside an area of the page.
-int redPixels(QWidget *page, const QRect &area) {
-    const QImage image = page->grab(area).toImage();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            count += c.red() > 200 && c.green() < 80 && c.blue() < 80;
-        }
-    return count;
-}
 
 // The red dotted line that splits the trapezoid at x = 3000 twips.
 const QRect kSplitLine{198, 66, 5, 68};
@@ -172,21 +160,21 @@ void Page05Test::hintHold() {
     const QStringList items = {"Line9", "Label1"};
     for (const QString &name : items)
         QVERIFY2(!v.item(qPrintable(name))->isVisible(), qPrintable(name));
-    QCOMPARE(redPixels(v.page.get(), kSplitLine), 0);
+    QCOMPARE(countPixels(v.page.get(), kSplitLine, isRed), 0);
     v.box("Text2(1)")->setFocus();
 
     QPushButton *hint = v.button("Command6");
     QTest::mousePress(hint, mouseButton);
     for (const QString &name : items)
         QVERIFY2(v.item(qPrintable(name))->isVisible(), qPrintable(name));
-    QVERIFY(redPixels(v.page.get(), kSplitLine) > 0);
+    QVERIFY(countPixels(v.page.get(), kSplitLine, isRed) > 0);
     QCOMPARE(v.label("Label1")->text(), QString("二つに分けてみたり、この形は台形かも？"));
     QCOMPARE(v.page->focusWidget(), v.box("Text2(1)"));
 
     QTest::mouseRelease(hint, mouseButton);
     for (const QString &name : items)
         QVERIFY2(!v.item(qPrintable(name))->isVisible(), qPrintable(name));
-    QCOMPARE(redPixels(v.page.get(), kSplitLine), 0);
+    QCOMPARE(countPixels(v.page.get(), kSplitLine, isRed), 0);
     QCOMPARE(v.page->focusWidget(), v.box("Text2(1)"));
     QVERIFY(hint->isEnabled());
 }

@@ -3,22 +3,12 @@
 #include "pagedefinitions.h"
 #include "support/pagetesting.h"
 
-#include <QImage>
-
+using testing::countPixels;
+using testing::isRed;
 using testing::PageVisit;
 
 namespace {
 
-int countPixels(QWidget *page, const QRect &area, bool (*wanted)(const QColor &)) {
-    const QImage image = page->grab(area).toImage();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += wanted(image.pixelColor(x, y));
-    return count;
-}
-
-bool isRed(const QColor &c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
 bool isDark(const QColor &c) { return c.lightness() < 100; }
 
 // The red dotted diameter at x = 3000 twips.

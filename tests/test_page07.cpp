@@ -3,22 +3,11 @@
 #include "pagedefinitions.h"
 #include "support/pagetesting.h"
 
-#include <QImage>
-
+using testing::countPixels;
+using testing::isRed;
 using testing::PageVisit;
 
 namespace {
-
-int redPixels(QWidget *page, const QRect &area) {
-    const QImage image = page->grab(area).toImage();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            count += c.red() > 200 && c.green() < 80 && c.blue() < 80;
-        }
-    return count;
-}
 
 // The red dotted cut between the band and the triangle, along y = 2520 twips.
 const QRect kCut{270, 165, 80, 7};
@@ -185,21 +174,21 @@ void Page07Test::hintHold() {
     const QStringList items = {"Line35", "Line36", "Label4"};
     for (const QString &name : items)
         QVERIFY2(!v.item(qPrintable(name))->isVisible(), qPrintable(name));
-    QCOMPARE(redPixels(v.page.get(), kCut), 0);
+    QCOMPARE(countPixels(v.page.get(), kCut, isRed), 0);
     v.box("Text5")->setFocus();
 
     QPushButton *hint = v.button("Command3");
     QTest::mousePress(hint, mouseButton);
     for (const QString &name : items)
         QVERIFY2(v.item(qPrintable(name))->isVisible(), qPrintable(name));
-    QVERIFY(redPixels(v.page.get(), kCut) > 0);
+    QVERIFY(countPixels(v.page.get(), kCut, isRed) > 0);
     QCOMPARE(v.label("Label4")->text(), QString("図形を三つに分けました"));
     QCOMPARE(v.page->focusWidget(), v.box("Text5"));
 
     QTest::mouseRelease(hint, mouseButton);
     for (const QString &name : items)
         QVERIFY2(!v.item(qPrintable(name))->isVisible(), qPrintable(name));
-    QCOMPARE(redPixels(v.page.get(), kCut), 0);
+    QCOMPARE(countPixels(v.page.get(), kCut, isRed), 0);
     QCOMPARE(v.page->focusWidget(), v.box("Text5"));
 }
 

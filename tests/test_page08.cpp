@@ -4,27 +4,8 @@
 
 #include <QSet>
 
+using testing::kNoDraw;
 using testing::PageVisit;
-
-namespace {
-
-constexpr int kNoDraw = -1;
-
-// A draw whose height keeps the first digit of `drawn` (0 ... 1000).
-void drawWith(PageVisit &v, int drawn) {
-    v.random.push({drawn});
-    v.click("Command2");
-}
-
-// Edits written "Text2=5" are typed into their boxes one after the other.
-void typeEdits(const PageVisit &v, const QStringList &edits) {
-    for (const QString &edit : edits) {
-        const QStringList parts = edit.split('=');
-        v.type(parts[0].toLatin1().constData(), parts[1]);
-    }
-}
-
-}  // namespace
 
 class Page08Test : public QObject {
     Q_OBJECT
@@ -77,7 +58,7 @@ void Page08Test::everyDraw() {
     QFETCH(QString, area);
     PageVisit v(pages::page08());
     v.type("Text7", "12");
-    drawWith(v, drawn);
+    v.drawWith(drawn);
     QVERIFY(v.random.values.empty());
     QCOMPARE(v.random.reseeds, 1);
     QCOMPARE(v.box("Text1")->text(), height);
@@ -126,8 +107,8 @@ void Page08Test::gradesBoxesAsTheyRead() {
     QFETCH(QString, area);
     PageVisit v(pages::page08());
     if (drawn != kNoDraw)
-        drawWith(v, drawn);
-    typeEdits(v, edits);
+        v.drawWith(drawn);
+    v.typeEdits(edits);
     v.click("Command1");
     QCOMPARE(v.label("Label2")->text(), circle);
     QCOMPARE(v.label("Label3")->text(), rectangle);
@@ -153,7 +134,7 @@ void Page08Test::marksCompareTexts() {
     QFETCH(QString, mark);
     PageVisit v(pages::page08());
     if (drawn != kNoDraw)
-        drawWith(v, drawn);
+        v.drawWith(drawn);
     v.type("Text7", typed);
     v.click("Command1");
     QCOMPARE(v.box("Text7")->text(), typed);
@@ -165,14 +146,14 @@ void Page08Test::onlyTheHeightIsLimited() {
     v.type("Text1", "12");
     QCOMPARE(v.box("Text1")->text(), QString("12"));
 
-    drawWith(v, 750);
+    v.drawWith(750);
     v.type("Text1", "12");
     QCOMPARE(v.box("Text1")->text(), QString("1"));
     for (const char *name : {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7"}) {
         v.type(name, "123.25");
         QCOMPARE(v.box(name)->text(), QString("123.25"));
     }
-    drawWith(v, 300);
+    v.drawWith(300);
     v.type("Text1", "45");
     QCOMPARE(v.box("Text1")->text(), QString("4"));
 }
@@ -209,7 +190,7 @@ void Page08Test::hintHold() {
 // window's colour.
 void Page08Test::unseenControlsShowNothing() {
     PageVisit v(pages::page08());
-    drawWith(v, 750);
+    v.drawWith(750);
     v.click("Command1");
     QCOMPARE(v.label("Label3")->text(), QString("73.5"));
     QCOMPARE(v.box("Text5")->text(), QString("24.5"));

@@ -4,7 +4,9 @@
 #include "exercisepage.h"
 #include "random.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +68,18 @@ public:
             }
         }
     }
+    // Edits written "Text2=5" are typed into their boxes one after the other.
+    void typeEdits(const QStringList &edits) const {
+        for (const QString &edit : edits) {
+            const QStringList parts = edit.split('=');
+            type(parts[0].toLatin1().constData(), parts[1]);
+        }
+    }
+    // A click on a draw button whose drawn box receives the digits of `drawn` (0 ... 1000).
+    void drawWith(int drawn, const char *button = "Command2") {
+        random.push({drawn});
+        click(button);
+    }
     // The mark label's caption, or "" while it is hidden.
     QString mark(size_t slot) const {
         QLabel *l = label(pages::ExercisePage::markLabel(slot));
@@ -83,5 +97,21 @@ private:
         return w;
     }
 };
+
+// A table row's stand-in for "no draw before this".
+inline constexpr int kNoDraw = -1;
+
+// Pixels of the painted page inside `area` that `wanted` accepts.
+inline int countPixels(QWidget *page, const QRect &area, bool (*wanted)(const QColor &)) {
+    const QImage image = page->grab(area).toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += wanted(image.pixelColor(x, y));
+    return count;
+}
+
+// A clearly red pen, as the hint lines and outlines are drawn.
+inline bool isRed(const QColor &c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
 
 }  // namespace testing
