@@ -1,13 +1,14 @@
 // Start-up benchmark: runs the program and a bare Widgets window alternately,
 // timing each from launch to its first painted frame and reading its peak
 // memory, and prints the medians and the ratios.
+#include "stats.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -54,12 +55,6 @@ bool runOnce(const QString &program, const QStringList &args, Sample &out) {
     return true;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -100,10 +95,10 @@ int main(int argc, char **argv) {
     }
     std::printf("start-up to first paint, median of %d runs each\n", runs);
     for (int k = 0; k < kSubjects; ++k)
-        std::printf("  %-24s %8.1f ms  %7.1f MiB peak\n", subjects[k].name, median(ms[k]), median(mem[k]));
+        std::printf("  %-24s %8.1f ms  %7.1f MiB peak\n", subjects[k].name, bench::median(ms[k]), bench::median(mem[k]));
     for (int k = 1; k < kSubjects; ++k)
-        std::printf("  ratio to %-23s time %.3f  memory %.3f\n", subjects[k].name, median(ms[0]) / median(ms[k]),
-                    median(mem[0]) / median(mem[k]));
+        std::printf("  ratio to %-23s time %.3f  memory %.3f\n", subjects[k].name, bench::median(ms[0]) / bench::median(ms[k]),
+                    bench::median(mem[0]) / bench::median(mem[k]));
     std::printf("  (goals against the bare window with one label: time at most 1.10, memory at most 1.15)\n");
     return 0;
 }

@@ -2,13 +2,13 @@
 // contents page painted, and from its button "1" back to page 1 painted.
 #include "navigator.h"
 #include "random.h"
+#include "stats.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -28,11 +28,6 @@ protected:
         return false;
     }
 };
-
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[size_t(p * double(v.size() - 1) + 0.5)];
-}
 
 }  // namespace
 
@@ -68,10 +63,10 @@ int main(int argc, char **argv) {
         toPage.push_back(switchOnce("Command1", "Form1"));
     }
     std::printf("window switch, %d runs each way (goal: under 8 ms)\n", runs);
-    std::printf("  page 1 -> contents  median %6.2f ms  p95 %6.2f ms\n", percentile(toContents, 0.5),
-                percentile(toContents, 0.95));
-    std::printf("  contents -> page 1  median %6.2f ms  p95 %6.2f ms\n", percentile(toPage, 0.5),
-                percentile(toPage, 0.95));
+    std::printf("  page 1 -> contents  median %6.2f ms  p95 %6.2f ms\n", bench::percentile(toContents, 0.5),
+                bench::percentile(toContents, 0.95));
+    std::printf("  contents -> page 1  median %6.2f ms  p95 %6.2f ms\n", bench::percentile(toPage, 0.5),
+                bench::percentile(toPage, 0.95));
     nav.end();
     return 0;
 }

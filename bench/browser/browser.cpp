@@ -2,6 +2,7 @@
 // program alternately against one local page and prints the medians of the
 // time from the click to the page title in the window title, and their ratio.
 #include "localserver.h"
+#include "stats.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,12 +42,6 @@ double runOnce(const QString &program, const QStringList &args, const QProcessEn
     return ok ? ms : -1;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -82,8 +77,8 @@ int main(int argc, char **argv) {
             std::fflush(stdout);
         }
     }
-    const double programMedian = median(program);
-    const double bareMedian = median(bare);
+    const double programMedian = bench::median(program);
+    const double bareMedian = bench::median(bare);
     std::printf("\nclick to page title, median of %d runs\n", runs);
     std::printf("  menseki (home-page button, plugin): %8.1f ms\n", programMedian);
     std::printf("  bare QWebEngineView program:        %8.1f ms\n", bareMedian);
