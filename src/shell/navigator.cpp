@@ -23,7 +23,7 @@ Navigator::~Navigator() {
 
 void Navigator::start() { switchTo(1); }
 
-QWidget *Navigator::create(int target) {
+toolkit::LayoutWindow *Navigator::create(int target) {
     if (target == kContents) {
         auto *contents = new ContentsPage;
         connect(contents, &ContentsPage::pageRequested, this, &Navigator::switchTo);
@@ -43,7 +43,7 @@ QWidget *Navigator::create(int target) {
 void Navigator::switchTo(int target) {
     if (ending_)
         return;
-    toolkit::LayoutWindow *next = static_cast<toolkit::LayoutWindow *>(create(target));
+    toolkit::LayoutWindow *next = create(target);
     if (!next)
         return;  // a page not built yet: the contents page stays as it is
     if (QWidget *old = main_) {

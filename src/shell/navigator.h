@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace toolkit {
+class LayoutWindow;
+}
+
 namespace pages {
 class RandomSource;
 }
@@ -38,7 +42,7 @@ signals:
     void ended();
 
 private:
-    QWidget *create(int target);
+    toolkit::LayoutWindow *create(int target);
     void openBrowser();
     void forget(QObject *window);
 
