@@ -2,10 +2,12 @@
 # Installs what is missing, builds and starts the program.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root/scripts/xvfb.sh"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: starting the program under Xvfb." >&2
-  exec xvfb-run -a "$root/build/bin/menseki"
+  on_virtual_display "$root/build/bin/menseki"
+  exit
 fi
 exec "$root/build/bin/menseki"

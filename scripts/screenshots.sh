@@ -5,15 +5,16 @@
 # README shows in docs/hidpi/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root/scripts/xvfb.sh"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 scale="${SCALE:-1}"
 if [ "$scale" = 1 ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$root/build/bin/menseki_shots" "$root/docs"
+  on_virtual_display "$root/build/bin/menseki_shots" "$root/docs"
 else
   out="$(mktemp -d)"
   trap 'rm -rf "$out"' EXIT
-  QT_SCALE_FACTOR="$scale" xvfb-run -a -s "-screen 0 2560x2048x24" "$root/build/bin/menseki_shots" "$out"
+  QT_SCALE_FACTOR="$scale" on_virtual_display 2560x2048 "$root/build/bin/menseki_shots" "$out"
   mkdir -p "$root/docs/hidpi"
   cp "$out/page01.png" "$out/page06-hint.png" "$out/contents.png" "$root/docs/hidpi/"
 fi

@@ -2,12 +2,13 @@
 # Installs what is missing, builds, and runs the whole test suite under Xvfb.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root/scripts/xvfb.sh"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 cd "$root/build"
 # Widget tests pick the offscreen platform themselves; the browser tests need
 # the virtual display.
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)" --timeout 600
+on_virtual_display ctest --output-on-failure -j "$(nproc)" --timeout 600
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # with leak detection on. Without the browser plugin: Qt WebEngine's own
@@ -22,4 +23,4 @@ cd "$root/build-asan"
 # end, leaves LeakSanitizer 128 bytes it can no longer trace. No offscreen test
 # needs OpenGL.
 QT_QPA_OFFSCREEN_NO_GLX=1 \
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)" --timeout 600 -LE packaging
+  on_virtual_display ctest --output-on-failure -j "$(nproc)" --timeout 600 -LE packaging
