@@ -47,6 +47,8 @@ private slots:
     void closeRequestUnloadsAndEnds();
     void contentsLayout();
     void contentsTabOrder();
+    void homePageButtonAnnouncesALikelyClick_data();
+    void homePageButtonAnnouncesALikelyClick();
 
 private:
     testing::ScriptedRandom random_;
@@ -189,6 +191,38 @@ void NavigationTest::contentsTabOrder() {
         QTest::keyClick(contents.windowHandle(), Qt::Key_Tab);
         QCOMPARE(contents.focusWidget()->objectName(), name);
     }
+}
+
+void NavigationTest::homePageButtonAnnouncesALikelyClick_data() {
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<QString>("reached");
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("pointer on the home-page button") << false << "Command12" << true;
+    QTest::newRow("pointer on the exit button") << false << "Command11" << false;
+    QTest::newRow("focus tabbed onto the home-page button") << true << "Command12" << true;
+    QTest::newRow("focus tabbed onto the exit button") << true << "Command11" << false;
+}
+
+// The browser is loaded ahead of a click that looks likely, and only then.
+void NavigationTest::homePageButtonAnnouncesALikelyClick() {
+    QFETCH(bool, byKeyboard);
+    QFETCH(QString, reached);
+    QFETCH(bool, announced);
+    shell::ContentsPage contents;
+    contents.showCentred();
+    QVERIFY(QTest::qWaitForWindowActive(&contents));
+    QSignalSpy approached(&contents, &shell::ContentsPage::homePageApproached);
+    QTest::mouseMove(contents.item("Label1"));
+    QCOMPARE(approached.count(), 0);
+    QWidget *target = contents.item(reached.toLatin1().constData());
+    if (byKeyboard) {
+        while (contents.focusWidget() != target)
+            QTest::keyClick(contents.windowHandle(), Qt::Key_Tab);
+    } else {
+        QTest::mouseMove(target);
+    }
+    QCOMPARE(approached.count() > 0, announced);
+    QCOMPARE(contents.focusWidget()->objectName(), byKeyboard ? reached : QStringLiteral("Command1"));
 }
 
 QTEST_MAIN(NavigationTest)

@@ -1,6 +1,7 @@
 // Browser benchmark: runs the program's home-page button and a bare web-view
-// program alternately against one local page and prints the medians of the
-// time from the click to the page title in the window title, and their ratio.
+// program in turn against one local page and prints the medians of the time
+// from the click to the page title in the window title, and their ratios. The
+// program is clicked at once and after the pointer has rested on the button.
 #include "localserver.h"
 #include "stats.h"
 
@@ -12,6 +13,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <vector>
 
@@ -19,8 +21,13 @@ namespace {
 
 constexpr int kRunTimeoutMs = 60000;
 
+struct Result {
+    double ms = -1;          // click to page title
+    double residentMiB = 0;  // the program's resident memory just before the click
+};
+
 // Runs one child to its printed result; the event loop keeps serving the page meanwhile.
-double runOnce(const QString &program, const QStringList &args, const QProcessEnvironment &env) {
+Result runOnce(const QString &program, const QStringList &args, const QProcessEnvironment &env) {
     QProcess child;
     child.setProcessEnvironment(env);
     QByteArray out;
@@ -37,9 +44,14 @@ double runOnce(const QString &program, const QStringList &args, const QProcessEn
     loop.exec();
     child.kill();
     child.waitForFinished(5000);
+    const QList<QByteArray> fields = out.simplified().split(' ');
+    Result result;
     bool ok = false;
-    const double ms = out.trimmed().toDouble(&ok);
-    return ok ? ms : -1;
+    result.ms = fields.value(0).toDouble(&ok);
+    if (!ok)
+        return {};
+    result.residentMiB = fields.value(1).toDouble();
+    return result;
 }
 
 }  // namespace
@@ -60,28 +72,41 @@ int main(int argc, char **argv) {
     env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
                QStringLiteral("--proxy-server=") + QUrl(server.origin()).authority());
 
-    std::vector<double> program, bare;
+    // The program's click comes this long after its pointer reached the
+    // button: at once (as from the keyboard without the focus on it first),
+    // or after a pause like a pupil's before pressing.
+    const int dwells[] = {0, 150, 300};
+    constexpr int kDwells = int(std::size(dwells));
+    std::vector<double> program[kDwells], resident[kDwells], bare;
     for (int i = 0; i < runs; ++i) {
-        // Alternate which goes first, so neither always finds the caches warm.
-        for (int k = 0; k < 2; ++k) {
-            const bool programTurn = (i + k) % 2 == 0;
-            const double ms = programTurn
-                                  ? runOnce(bin + QStringLiteral("/bench_browser_menseki"), {title}, env)
-                                  : runOnce(bin + QStringLiteral("/bench_browser_bare"), {home.toString(), title}, env);
-            if (ms < 0) {
+        // Rotate which goes first, so that none always finds the caches warm.
+        for (int k = 0; k <= kDwells; ++k) {
+            const int which = (i + k) % (kDwells + 1);  // kDwells: the bare program
+            const bool programTurn = which < kDwells;
+            const Result r =
+                programTurn ? runOnce(bin + QStringLiteral("/bench_browser_menseki"),
+                                      {title, QString::number(dwells[which])}, env)
+                            : runOnce(bin + QStringLiteral("/bench_browser_bare"), {home.toString(), title}, env);
+            if (r.ms < 0) {
                 std::fprintf(stderr, "run %d of %s failed\n", i + 1, programTurn ? "menseki" : "bare");
                 return 1;
             }
-            (programTurn ? program : bare).push_back(ms);
-            std::printf("run %2d %-8s %8.1f ms\n", i + 1, programTurn ? "menseki" : "bare", ms);
-            std::fflush(stdout);
+            if (programTurn) {
+                program[which].push_back(r.ms);
+                resident[which].push_back(r.residentMiB);
+            } else {
+                bare.push_back(r.ms);
+            }
         }
     }
-    const double programMedian = bench::median(program);
     const double bareMedian = bench::median(bare);
-    std::printf("\nclick to page title, median of %d runs\n", runs);
-    std::printf("  menseki (home-page button, plugin): %8.1f ms\n", programMedian);
-    std::printf("  bare QWebEngineView program:        %8.1f ms\n", bareMedian);
-    std::printf("  ratio (goal at most 1.10):          %8.3f\n", programMedian / bareMedian);
+    std::printf("click to page title, median of %d runs\n", runs);
+    std::printf("  bare QWebEngineView program:            %8.1f ms\n", bareMedian);
+    for (int d = 0; d < kDwells; ++d) {
+        const double m = bench::median(program[d]);
+        std::printf("  menseki, click %3d ms after pointing:   %8.1f ms  ratio %.3f  (%.1f MiB resident before it)\n",
+                    dwells[d], m, m / bareMedian, bench::median(resident[d]));
+    }
+    std::printf("  (goal: ratio at most 1.10)\n");
     return 0;
 }

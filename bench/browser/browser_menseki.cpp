@@ -1,37 +1,63 @@
-// Browser benchmark, the program's side: opens the contents page, clicks its
-// home-page button and prints the milliseconds until the new window's title
-// reads the page title given on the command line.
+// Browser benchmark, the program's side: opens the contents page with the
+// pointer away from it, moves the pointer onto its home-page button, clicks it
+// DWELL milliseconds later and prints the milliseconds from that click to the
+// new window's title reading the page title given on the command line, and the
+// resident memory in MiB just before the click.
+//
+// The click is timed from the moment it was due, not from the moment this
+// thread got round to it: while the program is busy loading the browser ahead
+// of the click, a pupil's click would wait too.
 #include "navigator.h"
 #include "random.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+double residentMiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    return -1;
+}
+
+}  // namespace
 
 int main(int argc, char **argv) {
     if (argc < 2)
         return 2;
     const QString title = QString::fromUtf8(argv[1]);
+    const int dwellMs = argc > 2 ? std::atoi(argv[2]) : 0;
     int qtArgc = 1;
     // As the program's main does.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(qtArgc, argv);
     app.setQuitOnLastWindowClosed(false);
+    // The display outlives this run: the last run left its pointer where the
+    // button is about to appear.
+    QCursor::setPos(0, 0);
 
     pages::ClockRandom random;
     shell::Navigator navigator(random);
     navigator.start();
     navigator.switchTo(shell::Navigator::kContents);
 
-    QElapsedTimer clock;
-    QTimer::singleShot(300, &app, [&] {
-        auto *button = navigator.mainWindow()->findChild<QPushButton *>(QStringLiteral("Command12"));
-        if (!button)
-            QCoreApplication::exit(3);
-        clock.start();
+    QElapsedTimer sincePointed;
+    QPushButton *button = nullptr;
+    double residentBeforeClick = 0;
+    const auto click = [&] {
+        residentBeforeClick = residentMiB();
         button->click();
         if (navigator.browserWindows().isEmpty()) {
             QCoreApplication::exit(4);
@@ -41,10 +67,23 @@ int main(int argc, char **argv) {
         QObject::connect(browser, &QWidget::windowTitleChanged, &app, [&](const QString &now) {
             if (now != title)
                 return;
-            std::printf("%.3f\n", double(clock.nsecsElapsed()) / 1e6);
+            std::printf("%.3f %.1f\n", double(sincePointed.nsecsElapsed()) / 1e6 - dwellMs, residentBeforeClick);
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });
+    };
+    QTimer::singleShot(300, &app, [&] {
+        button = navigator.mainWindow()->findChild<QPushButton *>(QStringLiteral("Command12"));
+        if (!button) {
+            QCoreApplication::exit(3);
+            return;
+        }
+        sincePointed.start();
+        QCursor::setPos(button->mapToGlobal(button->rect().center()));
+        if (dwellMs > 0)
+            QTimer::singleShot(dwellMs, &app, click);
+        else
+            click();
     });
     return app.exec();
 }

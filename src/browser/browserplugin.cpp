@@ -2,6 +2,7 @@
 #include "browserplugin.h"
 
 #include "browserwindow.h"
+#include "webbrowser.h"
 
 namespace browser {
 
@@ -10,5 +11,7 @@ QWidget *BrowserPlugin::createBrowser(const QString &startingAddress) {
     window->setStartingAddress(startingAddress);
     return window;
 }
+
+void BrowserPlugin::startEngine() { WebBrowser::startEngine(); }
 
 }  // namespace browser

@@ -13,6 +13,7 @@ class BrowserPlugin : public QObject, public BrowserFactory {
     Q_INTERFACES(BrowserFactory)
 public:
     QWidget *createBrowser(const QString &startingAddress) override;
+    void startEngine() override;
 };
 
 }  // namespace browser

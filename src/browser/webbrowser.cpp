@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -59,6 +60,11 @@ WebBrowser::WebBrowser(QWidget *parent)
             emit navigateComplete();
         emit downloadComplete();
     });
+}
+
+void WebBrowser::startEngine() {
+    prepareWebEngine();
+    QWebEngineProfile::defaultProfile();
 }
 
 bool WebBrowser::isOpenable(const QUrl &url) {

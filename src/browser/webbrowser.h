@@ -43,6 +43,10 @@ public:
     // Whether `url` is an address this view opens (see Navigate).
     static bool isOpenable(const QUrl &url);
 
+    // Starts the web engine (its profile and its threads) now rather than with
+    // the first view, which then opens that much sooner.
+    static void startEngine();
+
 signals:
     // A load has ended: finished, failed or stopped.
     void downloadComplete();

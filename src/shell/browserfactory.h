@@ -17,7 +17,11 @@ public:
     // opens startingAddress when it is shown; an empty address opens nothing.
     // The caller owns the window; it deletes itself when closed.
     virtual QWidget *createBrowser(const QString &startingAddress) = 0;
+
+    // Starts the web engine ahead of the first window, which would otherwise
+    // start it itself.
+    virtual void startEngine() = 0;
 };
 
-#define BrowserFactory_iid "jp.menseki.BrowserFactory/1.0"
+#define BrowserFactory_iid "jp.menseki.BrowserFactory/1.1"
 Q_DECLARE_INTERFACE(BrowserFactory, BrowserFactory_iid)

@@ -1,4 +1,4 @@
-// Opens home-page browser windows from the browser plugin, loaded on first use.
+// Opens home-page browser windows from the browser plugin, loaded when first wanted.
 #include "browserlauncher.h"
 
 #include "browserfactory.h"
@@ -10,6 +10,7 @@
 #include <QPluginLoader>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -44,9 +45,12 @@ void provideSharedOpenGLContext() {
 BrowserLauncher::BrowserLauncher(QObject *parent) : QObject(parent) {}
 
 QWidget *BrowserLauncher::open(const QString &address, QWidget *beside) {
-    BrowserFactory *browsers = factory(beside);
-    if (!browsers)
+    QStringList errors;
+    BrowserFactory *browsers = factory(errors);
+    if (!browsers) {
+        showFailure(beside, errors.join(QLatin1Char('\n')));
         return nullptr;
+    }
     QWidget *window = browsers->createBrowser(address);
     if (!window) {
         showFailure(beside, QString());
@@ -58,7 +62,26 @@ QWidget *BrowserLauncher::open(const QString &address, QWidget *beside) {
     return window;
 }
 
-BrowserFactory *BrowserLauncher::factory(QWidget *messageParent) {
+void BrowserLauncher::prepare() {
+    if (factory_ || preparing_)
+        return;
+    preparing_ = true;
+    // In two steps, each after the events already waiting, so that the window
+    // answers the pointer first and a click in between is not held up longer.
+    QTimer::singleShot(0, this, [this] {
+        QStringList ignored;
+        if (!factory(ignored)) {
+            preparing_ = false;
+            return;
+        }
+        QTimer::singleShot(0, this, [this] {
+            preparing_ = false;
+            factory_->startEngine();
+        });
+    });
+}
+
+BrowserFactory *BrowserLauncher::factory(QStringList &errors) {
     if (factory_)
         return factory_;
     provideSharedOpenGLContext();
@@ -66,7 +89,6 @@ BrowserFactory *BrowserLauncher::factory(QWidget *messageParent) {
     const QString appDir = QCoreApplication::applicationDirPath();
     const QStringList folders = {appDir, QDir::cleanPath(appDir + QStringLiteral("/../") +
                                                          QStringLiteral(MENSEKI_PLUGIN_SUBDIR))};
-    QStringList errors;
     for (const QString &folder : folders) {
         QPluginLoader loader(folder + QLatin1Char('/') + QLatin1String(kPluginName));
         // The plugin stays loaded for the rest of the run: the web engine cannot be unloaded.
@@ -78,7 +100,6 @@ BrowserFactory *BrowserLauncher::factory(QWidget *messageParent) {
         errors << (instance ? QStringLiteral("%1: not a browser plugin").arg(loader.fileName())
                             : loader.errorString());
     }
-    showFailure(messageParent, errors.join(QLatin1Char('\n')));
     return nullptr;
 }
 

@@ -1,10 +1,11 @@
-// Opens home-page browser windows from the browser plugin, loaded on first use.
+// Opens home-page browser windows from the browser plugin, loaded when first wanted.
 #pragma once
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class BrowserFactory;
@@ -19,11 +20,20 @@ public:
     // message over `beside` and returns nullptr; the caller's window stays usable.
     QWidget *open(const QString &address, QWidget *beside);
 
+    // Loads the plugin and starts its web engine soon, without opening
+    // anything, because a click looks likely (the pointer or the focus has
+    // reached the home-page button); the click then no longer waits for them.
+    // A failure stays silent here; the click tries again and reports it.
+    void prepare();
+
 private:
-    BrowserFactory *factory(QWidget *messageParent);
+    // The plugin's factory, loaded now if need be; on failure nullptr, with
+    // what went wrong in `errors`.
+    BrowserFactory *factory(QStringList &errors);
     void placeBeside(QWidget *window, QWidget *beside);
     static void showFailure(QWidget *parent, const QString &details);
 
     BrowserFactory *factory_ = nullptr;
+    bool preparing_ = false;
     QList<QPointer<QWidget>> opened_;  // for stepping each new window off the last
 };

@@ -4,6 +4,8 @@
 #include "palette.h"
 #include "registry.h"
 
+#include <QEvent>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -83,6 +85,14 @@ ContentsPage::ContentsPage()
         connect(button(kButtons[i]), &QPushButton::clicked, this, [this, i] { emit pageRequested(int(i) + 1); });
     connect(button(kExit), &QPushButton::clicked, this, &ContentsPage::exitRequested);
     connect(button(kHomePage), &QPushButton::clicked, this, &ContentsPage::homePageRequested);
+    button(kHomePage)->installEventFilter(this);
+}
+
+// Watches the home-page button alone.
+bool ContentsPage::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn)
+        emit homePageApproached();
+    return LayoutWindow::eventFilter(watched, event);
 }
 
 }  // namespace shell

@@ -14,6 +14,12 @@ signals:
     void pageRequested(int number);  // 1 ... 10
     void exitRequested();
     void homePageRequested();
+    // The pointer or the keyboard focus has reached the home-page button: a
+    // click on it may follow.
+    void homePageApproached();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 }  // namespace shell

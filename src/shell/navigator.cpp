@@ -29,6 +29,7 @@ toolkit::LayoutWindow *Navigator::create(int target) {
         connect(contents, &ContentsPage::pageRequested, this, &Navigator::switchTo);
         connect(contents, &ContentsPage::exitRequested, this, &Navigator::end);
         connect(contents, &ContentsPage::homePageRequested, this, &Navigator::openBrowser);
+        connect(contents, &ContentsPage::homePageApproached, &launcher_, &BrowserLauncher::prepare);
         return contents;
     }
     const auto entries = pages::pageEntries();

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QOpenGLContext>
+#include <QPluginLoader>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -20,8 +22,19 @@ namespace {
 
 constexpr int kLoadTimeoutMs = 15000;
 
+QPushButton *homePageButton(QWidget *contents) {
+    return contents->findChild<QPushButton *>(QStringLiteral("Command12"));
+}
+
+#if MENSEKI_TEST_WITH_PLUGIN
+// Whether this process has loaded the browser plugin from beside the executable.
+bool pluginLoaded() {
+    return QPluginLoader(QCoreApplication::applicationDirPath() + QStringLiteral("/menseki_browser")).isLoaded();
+}
+#endif
+
 void clickHomePageButton(QWidget *contents) {
-    auto *button = contents->findChild<QPushButton *>(QStringLiteral("Command12"));
+    QPushButton *button = homePageButton(contents);
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("ホームページへようこそ"));
     QTest::mouseClick(button, Qt::LeftButton);
@@ -55,6 +68,26 @@ private slots:
     }
 
 #if MENSEKI_TEST_WITH_PLUGIN
+    // First of all: nothing else in this process may have loaded the browser yet.
+    void pointingAtTheButtonLoadsTheBrowserBeforeTheClick() {
+        Navigator navigator(random_);
+        QWidget *contents = openContents(navigator);
+        QVERIFY(contents);
+        QTest::mouseMove(contents->findChild<QWidget *>(QStringLiteral("Command1")));
+        testing::pump(100);
+        QVERIFY(!pluginLoaded());
+        QVERIFY(!QOpenGLContext::globalShareContext());
+
+        QTest::mouseMove(homePageButton(contents));
+        QVERIFY(waitFor([] { return pluginLoaded(); }, kLoadTimeoutMs));
+        QVERIFY(QOpenGLContext::globalShareContext());
+        QVERIFY(navigator.browserWindows().isEmpty());
+        QVERIFY(!contents->findChild<QMessageBox *>());
+
+        clickHomePageButton(contents);
+        QCOMPARE(navigator.browserWindows().size(), 1);
+    }
+
     void homePageButtonOpensWindowsBeside() {
         Navigator navigator(random_);
         QWidget *contents = openContents(navigator);
@@ -134,6 +167,12 @@ private slots:
         Navigator navigator(random_);
         QWidget *contents = openContents(navigator);
         QVERIFY(contents);
+        // Pointing at the button tries the load ahead of the click, silently.
+        QTest::mouseMove(homePageButton(contents));
+        QVERIFY(waitFor([] { return QOpenGLContext::globalShareContext() != nullptr; }, kLoadTimeoutMs));
+        testing::pump(100);
+        QVERIFY(!contents->findChild<QMessageBox *>());
+        QVERIFY(navigator.browserWindows().isEmpty());
         for (int attempt = 0; attempt < 2; ++attempt) {
             clickHomePageButton(contents);  // returns at once: the message does not block
             QVERIFY(navigator.browserWindows().isEmpty());
