@@ -18,14 +18,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Written out rather than computed by dpkg-shlibdeps so that the list is
 # plain to read; the package test checks that every library the binaries
 # link belongs to a package named here. The browser plugin alone needs
-# WebEngine, whose QtWebEngineProcess comes in the -bin package.
+# WebEngine, whose QtWebEngineProcess comes in the -bin package, and libxcb,
+# which keeps its windows out of the task bar.
 set(menseki_depends
     "libc6 (>= 2.34)" "libgcc-s1 (>= 3.0)" "libstdc++6 (>= 11)"
     "libqt6core6 (>= 6.4.0)" "libqt6gui6 (>= 6.4.0)" "libqt6widgets6 (>= 6.4.0)")
 if(MENSEKI_BUILD_BROWSER)
   list(APPEND menseki_depends
        "libqt6webenginecore6 (>= 6.4.0)" "libqt6webenginecore6-bin (>= 6.4.0)"
-       "libqt6webenginewidgets6 (>= 6.4.0)")
+       "libqt6webenginewidgets6 (>= 6.4.0)" "libxcb1 (>= 1.8)")
 endif()
 # The Japanese Gothic face every page is drawn in.
 list(APPEND menseki_depends fonts-ipafont-gothic)

@@ -2,10 +2,12 @@
 #include "browserwindow.h"
 
 #include "addressbox.h"
+#include "taskbar.h"
 #include "twips.h"
 #include "webbrowser.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QScopedValueRollback>
@@ -100,6 +102,24 @@ void BrowserWindow::addToolbarButton(const char *key, const QString &tooltip, co
     button->setObjectName(QString::fromLatin1(key));
     button->setData(QString::fromLatin1(key));
     button->setToolTip(tooltip);
+}
+
+void BrowserWindow::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    if (visible)
+        keepOutOfTaskBar(this);  // the task bar lists only the program's main window
+}
+
+bool BrowserWindow::event(QEvent *event) {
+    const bool handled = QWidget::event(event);
+    // Qt moves the window to a new native window once the web view draws
+    // through OpenGL, and maps that one afresh without the request.
+    if (event->type() == QEvent::WinIdChange && isVisible())
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                keepOutOfTaskBar(this);
+        });
+    return handled;
 }
 
 void BrowserWindow::showEvent(QShowEvent *event) {

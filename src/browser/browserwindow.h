@@ -26,7 +26,10 @@ public:
     QString startingAddress() const { return startingAddress_; }
     void setStartingAddress(const QString &address) { startingAddress_ = address; }
 
+    void setVisible(bool visible) override;
+
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -19,6 +19,10 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 using browser::AddressBox;
 using browser::BrowserWindow;
 using browser::WebBrowser;
@@ -78,6 +82,34 @@ bool settlesOn(const Browser &b, const QString &title) {
     return waitFor([&] { return b.idle() && b.window->windowTitle() == title; }, kLoadTimeoutMs);
 }
 
+// The atoms of the window's _NET_WM_STATE, by name, as the window manager reads them.
+QStringList netWmState(QWidget *window) {
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return {};
+    xcb_connection_t *c = x11->connection();
+    const char kState[] = "_NET_WM_STATE";
+    xcb_intern_atom_reply_t *state = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kState - 1, kState), nullptr);
+    if (!state)
+        return {};
+    xcb_get_property_reply_t *property = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, xcb_window_t(window->winId()), state->atom, XCB_ATOM_ATOM, 0, 64), nullptr);
+    std::free(state);
+    QStringList names;
+    if (property) {
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(property));
+        for (int i = 0; i < xcb_get_property_value_length(property) / int(sizeof(xcb_atom_t)); ++i) {
+            xcb_get_atom_name_reply_t *name = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atoms[i]), nullptr);
+            if (name) {
+                names << QString::fromLatin1(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name));
+                std::free(name);
+            }
+        }
+        std::free(property);
+    }
+    return names;
+}
+
 void enter(const Browser &b, const QString &text) {
     b.box->setFocus();
     b.box->setEditText(text);
@@ -125,6 +157,27 @@ private slots:
             QVERIFY2(!actions[i]->icon().pixmap(24).isNull(), qPrintable(buttons[i].first));
         }
         delete b.window;
+    }
+
+    void staysOutOfTheTaskBar_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no page") << QString() << QString();
+        QTest::newRow("a page") << server_.url("/title/Listed") << "Listed";
+    }
+    void staysOutOfTheTaskBar() {
+        QFETCH(QString, start);
+        QFETCH(QString, title);
+        // Qt may give the window a new native window on the way.
+        Browser b = makeBrowser(start);
+        QVERIFY(settlesOn(b, title));
+        pump(100);
+        QCOMPARE(netWmState(b.window).count(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")), 1);
+        // Shown again, the request is neither lost nor repeated.
+        b.window->hide();
+        b.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.window));
+        QCOMPARE(netWmState(b.window).count(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")), 1);
     }
 
     void emptyStartingAddress() {

@@ -1,0 +1,14 @@
+// Keeping a window out of the desktop's task bar.
+#pragma once
+
+class QWidget;
+
+namespace browser {
+
+// Asks the window manager not to list `window` in the task bar: on X11 its
+// _NET_WM_STATE gains _NET_WM_STATE_SKIP_TASKBAR. Call it each time the window
+// has been shown, because Qt rewrites that property whenever it maps the
+// window. Elsewhere there is no such request and nothing happens.
+void keepOutOfTaskBar(QWidget *window);
+
+}  // namespace browser
