@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   qt6-webengine-dev libqt6webenginecore6-bin libxcb1-dev
   # the layouts' Japanese Gothic face
   fonts-ipafont-gothic

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include <fontconfig/fontconfig.h>
+
 namespace toolkit {
 
 namespace {
@@ -13,7 +15,9 @@ namespace {
 // IPAPGothic is metric-compatible with the face the layouts were drawn with;
 // the others stand in for it so that Japanese text never lands on a Latin
 // face. Only the first one installed is named: every family named in a font
-// costs Qt a fallback search at start-up, and a missing one the most.
+// costs Qt a fallback search at start-up, and a missing one the most. The
+// installed families are looked up in Qt's list as they stand, without
+// QFontDatabase::hasFamily's alias resolution through fontconfig.
 const QString &gothicFamily() {
     static const QString family = [] {
         const QStringList preferred = {
@@ -21,8 +25,9 @@ const QString &gothicFamily() {
             QStringLiteral("VL PGothic"),        QStringLiteral("Noto Sans CJK JP"),
             QStringLiteral("Source Han Sans JP"), QStringLiteral("TakaoPGothic"),
         };
+        const QStringList installed = QFontDatabase::families();
         for (const QString &f : preferred)
-            if (QFontDatabase::hasFamily(f))
+            if (installed.contains(f, Qt::CaseInsensitive))
                 return f;
         return preferred.front();
     }();
@@ -42,6 +47,15 @@ QFont layoutFont(FontSpec wanted) {
     font.setBold(wanted.weight == Weight::Bold);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+FontConfigurationLoader::FontConfigurationLoader() : thread_([] { FcInit(); }) {}
+
+FontConfigurationLoader::~FontConfigurationLoader() { wait(); }
+
+void FontConfigurationLoader::wait() {
+    if (thread_.joinable())
+        thread_.join();
 }
 
 }  // namespace toolkit

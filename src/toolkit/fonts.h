@@ -5,6 +5,8 @@
 
 #include <QFont>
 
+#include <thread>
+
 namespace toolkit {
 
 // "ＭＳ Ｐゴシック" at the given size, as the nearest installed Japanese Gothic.
@@ -14,5 +16,22 @@ QFont layoutFont(FontSpec wanted);
 
 // The font of controls whose layout names none.
 FontSpec defaultFontSpec();
+
+// Reads the system's font configuration (fontconfig's files and font list,
+// the largest single cost of showing the first page) on a thread of its own
+// while the application starts up. wait() returns once it has been read;
+// call it before the first font is used. Made before the QApplication.
+class FontConfigurationLoader {
+public:
+    FontConfigurationLoader();
+    ~FontConfigurationLoader();
+    FontConfigurationLoader(const FontConfigurationLoader &) = delete;
+    FontConfigurationLoader &operator=(const FontConfigurationLoader &) = delete;
+
+    void wait();
+
+private:
+    std::thread thread_;
+};
 
 }  // namespace toolkit
