@@ -4,6 +4,7 @@
 //   bench_soak [ROUND_TRIPS [CYCLES_PER_PAGE [--no-pixmap-cache]]]
 // Round trips and cycles default to 10000 each.
 #include "exercisepage.h"
+#include "application.h"
 #include "navigator.h"
 #include "pagedefinitions.h"
 #include "random.h"
@@ -170,9 +171,7 @@ void report(const char *phase, const Memory &before, const Memory &after, double
 }  // namespace
 
 int main(int argc, char **argv) {
-    QApplication::setStyle(QStringLiteral("Fusion"));  // as the program does
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
+    shell::Application app(argc, argv);  // set up as the program's own
     const long long roundTrips = argc > 1 ? std::atoll(argv[1]) : 10000;
     const long long cyclesPerPage = argc > 2 ? std::atoll(argv[2]) : 10000;
     // The first visits fill Qt's font, glyph and style caches.

@@ -4,6 +4,7 @@
 // MENSEKI_MONKEY_SEED replays a run (the seed is printed first), and
 // MENSEKI_MONKEY_EVENTS sets its length; MENSEKI_MONKEY_TRACE=1 prints every
 // event as it is sent, for finding the last one before a crash.
+#include "application.h"
 #include "navigator.h"
 #include "numbers.h"
 #include "random.h"
@@ -1531,9 +1532,7 @@ void MonkeyTest::randomPupil() {
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication::setStyle(QStringLiteral("Fusion"));  // as the program does
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);  // the navigator decides when the program ends
+    shell::Application app(argc, argv);  // set up as the program's own
     MonkeyTest test;
     return QTest::qExec(&test, argc, argv);
 }

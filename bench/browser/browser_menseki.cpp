@@ -7,6 +7,7 @@
 // The click is timed from the moment it was due, not from the moment this
 // thread got round to it: while the program is busy loading the browser ahead
 // of the click, a pupil's click would wait too.
+#include "application.h"
 #include "navigator.h"
 #include "random.h"
 
@@ -40,10 +41,7 @@ int main(int argc, char **argv) {
     const QString title = QString::fromUtf8(argv[1]);
     const int dwellMs = argc > 2 ? std::atoi(argv[2]) : 0;
     int qtArgc = 1;
-    // As the program's main does.
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication app(qtArgc, argv);
-    app.setQuitOnLastWindowClosed(false);
+    shell::Application app(qtArgc, argv);  // set up as the program's own
     // The display outlives this run: the last run left its pointer where the
     // button is about to appear.
     QCursor::setPos(0, 0);
