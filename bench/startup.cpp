@@ -96,9 +96,16 @@ int main(int argc, char **argv) {
     std::printf("start-up to first paint, median of %d runs each\n", runs);
     for (int k = 0; k < kSubjects; ++k)
         std::printf("  %-24s %8.1f ms  %7.1f MiB peak\n", subjects[k].name, bench::median(ms[k]), bench::median(mem[k]));
-    for (int k = 1; k < kSubjects; ++k)
-        std::printf("  ratio to %-23s time %.3f  memory %.3f\n", subjects[k].name, bench::median(ms[0]) / bench::median(ms[k]),
+    for (int k = 1; k < kSubjects; ++k) {
+        // Also the median of the ratios within each round, whose runs follow
+        // one another: slower against the machine's changing load.
+        std::vector<double> paired;
+        for (int i = 0; i < runs; ++i)
+            paired.push_back(ms[0][size_t(i)] / ms[k][size_t(i)]);
+        std::printf("  ratio to %-23s time %.3f (within rounds %.3f)  memory %.3f\n", subjects[k].name,
+                    bench::median(ms[0]) / bench::median(ms[k]), bench::median(paired),
                     bench::median(mem[0]) / bench::median(mem[k]));
+    }
     std::printf("  (goals against the bare window with one label: time at most 1.10, memory at most 1.15)\n");
     return 0;
 }
