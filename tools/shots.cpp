@@ -1,6 +1,7 @@
 // Writes a picture of the contents page and of every page after a draw (and
 // with its hint held, and with --answers its answers shown) into a folder, for
 // the README and for reviewing layouts.
+#include "application.h"
 #include "contentspage.h"
 #include "exercisepage.h"
 #include "random.h"
@@ -44,8 +45,7 @@ bool save(QWidget *w, const QDir &dir, const QString &name) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication app(argc, argv);
+    shell::Application app(argc, argv);  // set up as the program's own
     const bool answers = argc == 3 && QByteArray(argv[2]) == "--answers";
     if (argc != 2 && !answers) {
         std::fprintf(stderr, "usage: menseki_shots FOLDER [--answers]\n");
