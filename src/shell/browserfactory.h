@@ -7,8 +7,8 @@
 class QWidget;
 
 // Implemented by the browser plugin, which the shell loads with QPluginLoader
-// the first time a pupil asks for the home page, so that the executable never
-// links the web engine.
+// once a pupil points at the home-page button (or clicks it), so that the
+// executable never links the web engine.
 class BrowserFactory {
 public:
     virtual ~BrowserFactory() = default;

@@ -1,4 +1,4 @@
-// The home-page button through the navigator: the plugin loaded on first use,
+// The home-page button through the navigator: the plugin loaded when a pupil points at it,
 // windows beside the contents page, and a clear message when the plugin is missing.
 #include "eventwait.h"
 #include "localserver.h"
