@@ -106,8 +106,7 @@ void Page08Test::gradesBoxesAsTheyRead() {
     QFETCH(QString, rectangle);
     QFETCH(QString, area);
     PageVisit v(pages::page08());
-    if (drawn != kNoDraw)
-        v.drawWith(drawn);
+    v.drawWith(drawn);
     v.typeEdits(edits);
     v.click("Command1");
     QCOMPARE(v.label("Label2")->text(), circle);
@@ -133,8 +132,7 @@ void Page08Test::marksCompareTexts() {
     QFETCH(QString, typed);
     QFETCH(QString, mark);
     PageVisit v(pages::page08());
-    if (drawn != kNoDraw)
-        v.drawWith(drawn);
+    v.drawWith(drawn);
     v.type("Text7", typed);
     v.click("Command1");
     QCOMPARE(v.box("Text7")->text(), typed);

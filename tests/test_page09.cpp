@@ -104,8 +104,7 @@ void Page09Test::gradesBoxesAsTheyRead() {
     QFETCH(QString, rectangle);
     QFETCH(QString, area);
     PageVisit v(pages::page09());
-    if (drawn != kNoDraw)
-        v.drawWith(drawn);
+    v.drawWith(drawn);
     v.typeEdits(edits);
     v.click("Command1");
     QCOMPARE(v.label("Label2")->text(), triangles);
@@ -131,8 +130,7 @@ void Page09Test::marksCompareTexts() {
     QFETCH(QString, typed);
     QFETCH(QString, mark);
     PageVisit v(pages::page09());
-    if (drawn != kNoDraw)
-        v.drawWith(drawn);
+    v.drawWith(drawn);
     v.type("Text7", typed);
     v.click("Command1");
     QCOMPARE(v.box("Text7")->text(), typed);

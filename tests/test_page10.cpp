@@ -107,8 +107,7 @@ void Page10Test::gradesBoxesAsTheyRead() {
     QFETCH(QString, triangles);
     QFETCH(QString, area);
     PageVisit v(pages::page10());
-    if (drawn != kNoDraw)
-        v.drawWith(drawn);
+    v.drawWith(drawn);
     v.typeEdits(edits);
     v.click("Command1");
     QCOMPARE(v.label("Label2")->text(), trapezoid);
@@ -133,8 +132,7 @@ void Page10Test::marksCompareTexts() {
     QFETCH(QString, typed);
     QFETCH(QString, mark);
     PageVisit v(pages::page10());
-    if (drawn != kNoDraw)
-        v.drawWith(drawn);
+    v.drawWith(drawn);
     v.type("Text7", typed);
     v.click("Command1");
     QCOMPARE(v.box("Text7")->text(), typed);

@@ -38,6 +38,9 @@ public:
 };
 
 // One visit of a page, shown and active.
+// A table row's stand-in for "no draw before this".
+inline constexpr int kNoDraw = -1;
+
 class PageVisit {
 public:
     explicit PageVisit(const pages::PageDefinition &def) : page(std::make_unique<pages::ExercisePage>(def, random)) {
@@ -75,8 +78,11 @@ public:
             type(parts[0].toLatin1().constData(), parts[1]);
         }
     }
-    // A click on a draw button whose drawn box receives the digits of `drawn` (0 ... 1000).
+    // A click on a draw button whose drawn box receives the digits of `drawn`
+    // (0 ... 1000); kNoDraw, a table row's "no draw before this", clicks nothing.
     void drawWith(int drawn, const char *button = "Command2") {
+        if (drawn == kNoDraw)
+            return;
         random.push({drawn});
         click(button);
     }
@@ -98,8 +104,6 @@ private:
     }
 };
 
-// A table row's stand-in for "no draw before this".
-inline constexpr int kNoDraw = -1;
 
 // Pixels of the painted page inside `area` that `wanted` accepts.
 inline int countPixels(QWidget *page, const QRect &area, bool (*wanted)(const QColor &)) {
