@@ -1,4 +1,5 @@
 // Page 1: the square (upper problem) and the rectangle (lower problem).
+#include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
 
@@ -31,22 +32,22 @@ constexpr Control kLayout[] = {
     line("Line4(1)", {1440, 5160, 1680, 5160}),
     line("Line5(1)", {1800, 5280, 1800, 5520}),
     line("Line6(1)", {3360, 5280, 3360, 5520}),
-    label("Label2(1)", {600, 4440, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
-    label("Label3(1)", {2640, 5760, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
+    lengthUnit("Label2(1)", {600, 4440, 615, 375}),
+    lengthUnit("Label3(1)", {2640, 5760, 615, 375}),
     label("Label4(1)", {360, 3600, 1365, 180}, "長方形　ヘルプ？").back(kHelp).centred().autoSize()
         .tip("四角形の面積は一辺×一辺です！"),
-    label("Label6(1)", {5400, 5040, 735, 375}, "ｃ㎡").back(kBlue).centred().bold(12),
-    label("Label7(1)", {5445, 3960, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
-    label("Label8(1)", {4350, 3960, 315, 780}).back(kGreen).fore(kRed).bordered().centred().autoSize().bold(36),
-    label("Label9(1)", {6120, 3960, 615, 375}, "ｃ㎡").back(kBlue).centred().bold(12),
-    label("Label9(0)", {6120, 1200, 615, 375}, "ｃ㎡").back(kBlue).centred().bold(12),
-    label("Label8(0)", {4095, 1200, 825, 780}, "○").back(kGreen).fore(kRed).bordered().centred().autoSize().bold(36),
-    label("Label7(0)", {5445, 1200, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
-    label("Label6(0)", {5400, 2280, 855, 375}, "ｃ㎡").back(kBlue).centred().bold(12),
+    areaUnit("Label6(1)", {5400, 5040, 735, 375}),
+    answerLabel("Label7(1)", {5445, 3960, 165, 300}),
+    markLabel("Label8(1)", {4350, 3960, 315, 780}, "", 36),
+    areaUnit("Label9(1)", {6120, 3960, 615, 375}),
+    areaUnit("Label9(0)", {6120, 1200, 615, 375}),
+    markLabel("Label8(0)", {4095, 1200, 825, 780}, "○", 36),
+    answerLabel("Label7(0)", {5445, 1200, 165, 300}),
+    areaUnit("Label6(0)", {5400, 2280, 855, 375}),
     label("Label4(0)", {345, 720, 1365, 180}, "正方形　ヘルプ？").back(kHelp).centred().autoSize()
         .tip("四角形の面積は一辺×一辺です！"),
-    label("Label3(0)", {2400, 2880, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
-    label("Label2(0)", {600, 1560, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
+    lengthUnit("Label3(0)", {2400, 2880, 615, 375}),
+    lengthUnit("Label2(0)", {600, 1560, 615, 375}),
     line("Line6(0)", {2880, 2400, 2880, 2640}),
     line("Line5(0)", {1800, 2400, 1800, 2640}),
     line("Line4(0)", {1440, 2280, 1680, 2280}),

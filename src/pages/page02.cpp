@@ -1,4 +1,5 @@
 // Page 2: the right isosceles triangle (upper problem) and the right triangle (lower problem).
+#include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
 
@@ -36,20 +37,20 @@ constexpr Control kLayout[] = {
     line("Line4(1)", {1560, 5040, 1800, 5040}),
     line("Line5(1)", {1920, 5160, 1920, 5400}),
     line("Line6(1)", {3480, 5160, 3480, 5400}),
-    label("Label2(1)", {600, 4080, 495, 375}, "ｃｍ").back(kBlue).centred().bold(12),
-    label("Label3(1)", {2520, 5640, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
-    label("Label6(1)", {6480, 5040, 735, 375}, "ｃ㎡").back(kBlue).centred().bold(12),
-    label("Label7(1)", {5565, 3960, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
-    label("Label8(1)", {4095, 3960, 825, 780}, "○").back(kGreen).fore(kRed).bordered().centred().autoSize().bold(36),
-    label("Label9(1)", {6240, 3960, 495, 375}, "ｃ㎡").back(kBlue).centred().bold(12),
-    label("Label9(0)", {6240, 1200, 495, 375}, "ｃ㎡").back(kBlue).centred().bold(12),
-    label("Label8(0)", {4020, 1080, 825, 780}, "○").back(kGreen).fore(kRed).bordered().centred().autoSize().bold(36),
-    label("Label7(0)", {5565, 1200, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
-    label("Label6(0)", {6480, 2160, 615, 375}, "ｃ㎡").back(kBlue).centred().bold(12),
+    lengthUnit("Label2(1)", {600, 4080, 495, 375}),
+    lengthUnit("Label3(1)", {2520, 5640, 615, 375}),
+    areaUnit("Label6(1)", {6480, 5040, 735, 375}),
+    answerLabel("Label7(1)", {5565, 3960, 165, 300}),
+    markLabel("Label8(1)", {4095, 3960, 825, 780}, "○", 36),
+    areaUnit("Label9(1)", {6240, 3960, 495, 375}),
+    areaUnit("Label9(0)", {6240, 1200, 495, 375}),
+    markLabel("Label8(0)", {4020, 1080, 825, 780}, "○", 36),
+    answerLabel("Label7(0)", {5565, 1200, 165, 300}),
+    areaUnit("Label6(0)", {6480, 2160, 615, 375}),
     label("Label4(0)", {360, 720, 1365, 180}, "三角形　ヘルプ？").back(kHelp).centred().autoSize()
         .tip("底辺×高さ÷２　です"),
-    label("Label3(0)", {2520, 2880, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
-    label("Label2(0)", {720, 1680, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
+    lengthUnit("Label3(0)", {2520, 2880, 615, 375}),
+    lengthUnit("Label2(0)", {720, 1680, 615, 375}),
     line("Line6(0)", {3000, 2400, 3000, 2640}),
     line("Line5(0)", {1920, 2400, 1920, 2640}),
     line("Line4(0)", {1560, 2280, 1800, 2280}),

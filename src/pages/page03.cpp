@@ -1,4 +1,5 @@
 // Page 3: the circle given by its radius (upper problem) and by its diameter (lower problem).
+#include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
 
@@ -35,18 +36,18 @@ constexpr Control kLayout[] = {
     line("Line2(1)", {1800, 3840, 1800, 4920}),
     line("Line3(1)", {1680, 3840, 1920, 3840}),
     line("Line4(1)", {1680, 4920, 1920, 4920}),
-    label("Label2(1)", {960, 4320, 495, 255}, "ｃｍ").back(kBlue).centred().bold(12),
-    label("Label6(1)", {6600, 4800, 495, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
-    label("Label7(1)", {5685, 4200, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
-    label("Label8(1)", {3840, 3720, 825, 780}, "○").back(kGreen).fore(kRed).bordered().centred().autoSize().bold(36),
-    label("Label9(1)", {6600, 4200, 495, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
-    label("Label9(0)", {6600, 1560, 495, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
-    label("Label8(0)", {3855, 1080, 825, 780}, "○").back(kGreen).fore(kRed).bordered().centred().autoSize().bold(36),
-    label("Label7(0)", {5625, 1560, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
-    label("Label6(0)", {6600, 2160, 495, 375}, "ｃ㎡").back(kBlue).centred().bold(12),
+    lengthUnit("Label2(1)", {960, 4320, 495, 255}),
+    areaUnit("Label6(1)", {6600, 4800, 495, 255}),
+    answerLabel("Label7(1)", {5685, 4200, 165, 300}),
+    markLabel("Label8(1)", {3840, 3720, 825, 780}, "○", 36),
+    areaUnit("Label9(1)", {6600, 4200, 495, 255}),
+    areaUnit("Label9(0)", {6600, 1560, 495, 255}),
+    markLabel("Label8(0)", {3855, 1080, 825, 780}, "○", 36),
+    answerLabel("Label7(0)", {5625, 1560, 165, 300}),
+    areaUnit("Label6(0)", {6600, 2160, 495, 375}),
     label("Label4(0)", {240, 720, 1005, 180}, "円　ヘルプ？").back(kHelp).centred().autoSize()
         .tip("半径×半径×π（3.14）　です"),
-    label("Label2(0)", {960, 2040, 495, 255}, "ｃｍ").back(kBlue).centred().bold(12),
+    lengthUnit("Label2(0)", {960, 2040, 495, 255}),
     line("Line4(0)", {1680, 2400, 1920, 2400}),
     line("Line3(0)", {1680, 1920, 1920, 1920}),
     line("Line2(0)", {1800, 1920, 1800, 2400}),

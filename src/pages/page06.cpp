@@ -1,4 +1,5 @@
 // Page 6: a rectangle with a semicircle (upper problem) and a seven-sided polygon (lower problem).
+#include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
 
@@ -65,18 +66,18 @@ constexpr Control kLayout[] = {
     line("Line4(1)", {1560, 4680, 1800, 4680}),
     line("Line5(1)", {2040, 4800, 2040, 5040}),
     line("Line6(1)", {3840, 4800, 3840, 5040}),
-    label("Label2(1)", {720, 3600, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
-    label("Label3(1)", {2520, 5280, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
-    label("Label6(1)", {6600, 4800, 495, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
-    label("Label7(1)", {5640, 4200, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
-    label("Label8(1)", {4545, 3360, 645, 615}, "○").back(kGreen).fore(kRed).bordered().centred().autoSize().bold(27.75),
-    label("Label9(1)", {6600, 4200, 615, 375}, "ｃ㎡").back(kBlue).centred().bold(12),
-    label("Label9(0)", {6600, 1560, 615, 375}, "ｃ㎡").back(kBlue).centred().bold(12),
-    label("Label8(0)", {4425, 840, 645, 615}, "○").back(kGreen).fore(kRed).bordered().centred().autoSize().bold(27.75),
-    label("Label7(0)", {5505, 1560, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
-    label("Label6(0)", {6720, 2160, 495, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
-    label("Label3(0)", {2760, 2640, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
-    label("Label2(0)", {720, 1320, 615, 375}, "ｃｍ").back(kBlue).centred().bold(12),
+    lengthUnit("Label2(1)", {720, 3600, 615, 375}),
+    lengthUnit("Label3(1)", {2520, 5280, 615, 375}),
+    areaUnit("Label6(1)", {6600, 4800, 495, 255}),
+    answerLabel("Label7(1)", {5640, 4200, 165, 300}),
+    markLabel("Label8(1)", {4545, 3360, 645, 615}, "○", 27.75),
+    areaUnit("Label9(1)", {6600, 4200, 615, 375}),
+    areaUnit("Label9(0)", {6600, 1560, 615, 375}),
+    markLabel("Label8(0)", {4425, 840, 645, 615}, "○", 27.75),
+    answerLabel("Label7(0)", {5505, 1560, 165, 300}),
+    areaUnit("Label6(0)", {6720, 2160, 495, 255}),
+    lengthUnit("Label3(0)", {2760, 2640, 615, 375}),
+    lengthUnit("Label2(0)", {720, 1320, 615, 375}),
     line("Line6(0)", {3000, 2160, 3000, 2400}),
     line("Line5(0)", {2160, 2160, 2160, 2400}),
     line("Line4(0)", {1560, 2040, 1800, 2040}),

@@ -1,4 +1,5 @@
 // Page 7: one composite polygon of a band, a square and a right isosceles triangle.
+#include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
 
@@ -67,10 +68,10 @@ constexpr Control kLayout[] = {
     line("Line2", {3240, 2520, 3240, 3960}).width(2),
     line("Line1", {1800, 2520, 1800, 3960}).width(2),
     line("Line9", {1800, 3960, 3240, 3960}).width(2),
-    label("Label9(0)", {3480, 5400, 615, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
-    label("Label8(0)", {6960, 5160, 825, 780}, "○").back(kGreen).fore(kRed).bordered().centred().autoSize().bold(36),
-    label("Label7(0)", {2385, 5400, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
-    label("Label6(0)", {6120, 5520, 615, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
+    areaUnit("Label9(0)", {3480, 5400, 615, 255}),
+    markLabel("Label8(0)", {6960, 5160, 825, 780}, "○", 36),
+    answerLabel("Label7(0)", {2385, 5400, 165, 300}),
+    areaUnit("Label6(0)", {6120, 5520, 615, 255}),
     label("Label5", {0, 0, 2415, 375}, "ポコナ7").back(kBanner).bordered().bold(15.75),
     label("Label12", {480, 720, 6135, 4455}).back(kGreen).bordered().font(9).figurePanel("長方形と正方形と三角形を組み合わせた図"),
 };

@@ -1,4 +1,5 @@
 // Page 8: the running track, a rectangle with a semicircle at each end.
+#include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
 
@@ -46,10 +47,10 @@ constexpr Control kLayout[] = {
     line("Line17", {1440, 3240, 1680, 3240}),
     line("Line16", {1440, 1680, 1680, 1680}),
     line("Line15", {1560, 1680, 1560, 3240}),
-    label("Label9(0)", {3480, 5400, 615, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
-    label("Label8(0)", {6960, 5160, 825, 780}, "○").back(kGreen).fore(kRed).bordered().centred().autoSize().bold(36),
-    label("Label7(0)", {2385, 5400, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
-    label("Label6(0)", {6120, 5520, 615, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
+    areaUnit("Label9(0)", {3480, 5400, 615, 255}),
+    markLabel("Label8(0)", {6960, 5160, 825, 780}, "○", 36),
+    answerLabel("Label7(0)", {2385, 5400, 165, 300}),
+    areaUnit("Label6(0)", {6120, 5520, 615, 255}),
     label("Label5", {0, 0, 2415, 375}, "ポコナ8").back(kBanner).bordered().bold(15.75),
     label("Label12", {480, 720, 5775, 3975}).back(kGreen).bordered().figurePanel("トラックの形の図"),
 };

@@ -1,4 +1,5 @@
 // Page 9: a slanted quadrilateral with one corner on each side of a rectangle.
+#include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
 
@@ -63,10 +64,10 @@ constexpr Control kLayout[] = {
     line("Line1", {2400, 1560, 4920, 2280}).width(2),
     label("Label3", {3600, 0, 975, 375}, "Label3").back(kBlue).fore(kBlue),
     label("Label2", {2640, 0, 975, 375}, "Label2").back(kBlue).fore(kBlue),
-    label("Label9(0)", {3480, 5400, 615, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
-    label("Label8(0)", {6960, 5160, 825, 780}, "○").back(kGreen).fore(kRed).bordered().centred().autoSize().bold(36),
-    label("Label7(0)", {2400, 5400, 165, 300}).back(kGreen).bordered().centred().autoSize().bold(12),
-    label("Label6(0)", {6120, 5520, 615, 255}, "ｃ㎡").back(kBlue).centred().bold(12),
+    areaUnit("Label9(0)", {3480, 5400, 615, 255}),
+    markLabel("Label8(0)", {6960, 5160, 825, 780}, "○", 36),
+    answerLabel("Label7(0)", {2400, 5400, 165, 300}),
+    areaUnit("Label6(0)", {6120, 5520, 615, 255}),
     label("Label5", {0, 0, 2415, 375}, "ポコナ9").back(kBanner).bordered().bold(15.75),
     label("Label12", {240, 720, 6495, 4335}).back(kGreen).bordered().figurePanel("長方形の中のかたむいた四角形の図"),
 };
