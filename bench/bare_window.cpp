@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up baseline: a bare Qt Widgets window of page 1's size showing one
 // line of Japanese text in the same face ("empty" as argument: no text at all).
 #include "firstpaint.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak: window switches and draw-and-grade cycles on every registered page,
 // through the navigator and the real buttons, with the memory that stays
 // behind after a warm-up.

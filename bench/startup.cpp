@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmark: runs the program and a bare Widgets window alternately,
 // timing each from launch to its first painted frame and reading its peak
 // memory, and prints the medians and the ratios.

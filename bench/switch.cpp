@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window-switch latency: from the click on page 1's contents button to the
 // contents page painted, and from its button "1" back to page 1 painted.
 #include "navigator.h"

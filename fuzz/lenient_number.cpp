@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes lenientNumber with arbitrary UTF-16 text: it never crashes, never
 // gives NaN, ignores blanks, tabs and line feeds wherever they stand, and
 // reads what it reads as the C library's strtod would.

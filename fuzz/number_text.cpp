@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes numberText: every finite double gets a well-formed display text,
 // rounded as glibc's printf rounds it, that lenientNumber reads back to a
 // double with the same display text.

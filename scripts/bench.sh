@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The menseki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the benchmarks under Xvfb, printing medians and ratios.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

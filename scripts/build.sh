@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The menseki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds the tree in build/ (or the folder given as $1).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

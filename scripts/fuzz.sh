@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The menseki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for SECONDS (default
 # 600) at the same time, then prints each one's summary. Safe to leave in the
 # background: everything goes to build-fuzz/fuzz-*/log as well.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The menseki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the tree and redraws the pictures in docs/ under Xvfb: the contents
 # page and every exercise page after a draw (and with its hint held).
 # SCALE=2 draws them at that scale factor instead and keeps the three that the

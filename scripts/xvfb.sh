@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The menseki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts: on_virtual_display [SIZE] COMMAND... runs COMMAND on a
 # fresh Xvfb display (1280x1024 unless SIZE such as 2560x2048 comes first).
 #

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks that hold for every page's layout and definition, so that a name
 // mistyped in a table or a formula shows up before a pupil meets it.
 #include "pagedefinitions.h"

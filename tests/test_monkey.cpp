@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A randomised pupil: clicks, holds, keys and hostile typing over every main
 // window, each event checked against an independent model of the pages.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, window switching, the contents page and the end of the program.
 #include "contentspage.h"
 #include "exercisepage.h"

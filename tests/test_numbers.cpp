@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LenientNumber, NumberText, the draw's rounding and checked arithmetic.
 #include "numbers.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 1 driven as a pupil would: draws, grading, the answer-check hold.
 #include "pagedefinitions.h"
 #include "support/pagetesting.h"

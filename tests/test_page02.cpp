@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 2 driven as a pupil would: both draws with their retry loop, grading, maximum lengths.
 #include "pagedefinitions.h"
 #include "support/pagetesting.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 3 driven as a pupil would: radius and diameter draws, grading with 3.14, maximum lengths.
 #include "pagedefinitions.h"
 #include "support/pagetesting.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 4 driven as a pupil would: one drawn digit per figure with derived lengths, grading, maximum lengths.
 #include "pagedefinitions.h"
 #include "support/pagetesting.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 5 driven as a pupil would: the trapezoid and the two triangles, the hint hold.
 #include "pagedefinitions.h"
 #include "support/pagetesting.h"

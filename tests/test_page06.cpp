@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 6 driven as a pupil would: the semicircle on a rectangle, the polygon of
 // unit squares, the hint hold.
 #include "pagedefinitions.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 7 driven as a pupil would: one drawn digit, the partial-area chain
 // through the hidden labels, the hint hold.
 #include "pagedefinitions.h"

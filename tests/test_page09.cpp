@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 9 driven as a pupil would: the slanted quadrilateral's draws, grading and hint.
 #include "pagedefinitions.h"
 #include "support/pagetesting.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit layer: layout colours, twips and fonts, labels, text boxes,
 // stacking, and the input-method hints of the boxes.
 #include "exercisepage.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a picture of the contents page and of every page after a draw (and
 // with its hint held, and with --answers its answers shown) into a folder, for
 // the README and for reviewing layouts.

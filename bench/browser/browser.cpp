@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Browser benchmark: runs the program's home-page button and a bare web-view
 // program in turn against one local page and prints the medians of the time
 // from the click to the page title in the window title, and their ratios. The

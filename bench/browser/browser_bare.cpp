@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Browser benchmark, the baseline: a bare program linked with the web engine.
 // A click on its button shows one QWebEngineView on the address given on the
 // command line; prints the milliseconds until the view's window title reads the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Browser benchmark, the program's side: opens the contents page with the
 // pointer away from it, moves the pointer onto its home-page button, clicks it
 // DWELL milliseconds later and prints the milliseconds from that click to the

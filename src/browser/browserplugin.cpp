@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser plugin's entry point, loaded by the shell with QPluginLoader.
 #include "browserplugin.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips of the window layout and the device-independent pixels Qt works in.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web-view control of the browser window: a small layer over QWebEngineView.
 #pragma once
 

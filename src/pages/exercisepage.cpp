@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Load, draw, grade, answer-check and hint steps of every exercise page.
 #include "exercisepage.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LenientNumber, NumberText and the draw's rounding.
 #include "numbers.h"
 

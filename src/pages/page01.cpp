@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 1: the square (upper problem) and the rectangle (lower problem).
 #include "pagecontrols.h"
 #include "pagedefinitions.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 2: the right isosceles triangle (upper problem) and the right triangle (lower problem).
 #include "pagecontrols.h"
 #include "pagedefinitions.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 3: the circle given by its radius (upper problem) and by its diameter (lower problem).
 #include "pagecontrols.h"
 #include "pagedefinitions.h"

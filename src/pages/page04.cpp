@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 4: the trapezoid (upper problem) and the parallelogram (lower problem).
 #include "pagecontrols.h"
 #include "pagedefinitions.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 5: the right trapezoid (upper problem) and two right triangles side by side (lower problem).
 #include "pagecontrols.h"
 #include "pagedefinitions.h"

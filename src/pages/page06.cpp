@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 6: a rectangle with a semicircle (upper problem) and a seven-sided polygon (lower problem).
 #include "pagecontrols.h"
 #include "pagedefinitions.h"

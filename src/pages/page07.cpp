@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 7: one composite polygon of a band, a square and a right isosceles triangle.
 #include "pagecontrols.h"
 #include "pagedefinitions.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 8: the running track, a rectangle with a semicircle at each end.
 #include "pagecontrols.h"
 #include "pagedefinitions.h"

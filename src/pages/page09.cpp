@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 9: a slanted quadrilateral with one corner on each side of a rectangle.
 #include "pagecontrols.h"
 #include "pagedefinitions.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 10: a trapezoid with a notch of two triangles cut into its right side.
 #include "pagecontrols.h"
 #include "pagedefinitions.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The labels every exercise page draws alike. A page's table gives only their
 // names and places (and a mark's layout caption and size); their look is here.
 #pragma once

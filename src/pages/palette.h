@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours of the exercise pages, written as the layouts give them (&H00BBGGRR&).
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages 1 to 10 with the topics that the contents page names.
 #include "registry.h"
 

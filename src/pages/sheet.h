@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One draw or grading as a transaction over a page's boxes and labels.
 #pragma once
 

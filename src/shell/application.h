@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's QApplication, set up the same way wherever the program runs:
 // its executable, and the tests and benchmarks that drive it whole.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens home-page browser windows from the browser plugin, loaded when first wanted.
 #include "browserlauncher.h"
 

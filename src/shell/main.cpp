@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program on exercise page 1.
 #include "application.h"
 #include "firstpaint.h"

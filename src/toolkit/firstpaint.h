@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reports, on the "menseki.startup" logging category, when a window was first painted.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Maps the layouts' Japanese Gothic face onto the fonts a Debian machine has.
 #include "fonts.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one font face and the mapping of layout point sizes to pixels.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout tables: windows described as constexpr lists of controls, in twips.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls a layout table is made of: labels, lines, shapes, hold buttons.
 #pragma once
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The menseki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads menseki through the AT-SPI accessibility bus, as a screen reader does.
 
 Run inside its own session bus: dbus-run-session -- check_atspi.py PROGRAM.

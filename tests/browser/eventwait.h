@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waiting in a real event loop. QTest's waits sleep between rounds of events,
 // which slows the web engine (its browser side runs on this thread) to seconds a page.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small web server on 127.0.0.1 that the browser tests and benchmark load pages from.
 #include "localserver.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The home-page button through the navigator: the plugin loaded when a pupil points at it,
 // windows beside the contents page, and a clear message when the plugin is missing.
 #include "eventwait.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser window against pages served from 127.0.0.1: titles, history list, toolbar, layout, bad input.
 #include "addressbox.h"
 #include "browserwindow.h"

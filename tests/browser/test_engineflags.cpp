@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web engine's start-up flags: the sandbox is switched off for root only.
 #include "engineflags.h"
 

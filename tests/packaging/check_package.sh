@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The menseki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, checks that apt can resolve it, unpacks it and
 # starts the program from the unpacked tree on the current X display.
 # Usage: check_package.sh BUILD_DIR SCRATCH_DIR PLUGIN_SUBDIR APP_ID WITH_BROWSER
