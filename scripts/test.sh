@@ -12,6 +12,10 @@ cd "$root/build"
 # the virtual display.
 on_virtual_display ctest --output-on-failure -j "$(nproc)" --timeout 600
 
+# The Windows build, cross-built and run under Wine (Qt for Windows is built
+# once into the cache folder when it is not there).
+"$root/scripts/windows.sh"
+
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # with leak detection on. Without the browser plugin: Qt WebEngine's own
 # Chromium code trips the sanitizers (mismatched new/delete sizes), none of it

@@ -76,7 +76,8 @@ if [ "$(cat "$qt/menseki-configure.txt" 2>/dev/null)" != "$qt_stamp" ]; then
     fi
     rm -rf "$src.tmp"
     mkdir -p "$src.tmp"
-    (cd "$src.tmp" && apt-get source -qq "qt6-base=$qt_version" >/dev/null)
+    (cd "$src.tmp" && apt-get source "qt6-base=$qt_version" > ../source.log 2>&1) ||
+      { cat "$cache/src/source.log"; exit 1; }
     mv "$src.tmp"/qt6-base-*/ "$src"
     rm -rf "$src.tmp"
   fi
@@ -149,12 +150,24 @@ fi
 du -h "$bw/$zip_name.zip" | cut -f1 | sed 's/^/  zip: /'
 
 # --- Wine ---------------------------------------------------------------------
+# A private X display for everything Wine does from here on.
+display_file="$(mktemp)"
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5> "$display_file" 2> /dev/null &
+xvfb_pid=$!
 export WINEPREFIX="$cache/wine" WINEDEBUG=-all
+trap 'wineserver -k 2> /dev/null || true; kill $xvfb_pid 2> /dev/null || true; rm -f "$display_file"' EXIT
+until [ -s "$display_file" ]; do sleep 0.1; done
+export DISPLAY=":$(cat "$display_file")"
+# Programs left over from an interrupted run would keep the old display.
+wineserver -k 2> /dev/null || true
+wineserver -w
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   step "Preparing the Wine prefix $WINEPREFIX"
   # No Mono or Gecko: nothing here is .NET or shows HTML.
   WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init > /dev/null 2>&1
 fi
+# Wine's server stays up between the programs, as a Windows session would.
+wineserver -p
 # Addresses handed to "the default browser" are written down, not opened.
 browser_log="$WINEPREFIX/opened-addresses.txt"
 printf '#!/bin/sh\nprintf "%%s\\n" "$1" >> %q\n' "$browser_log" > "$WINEPREFIX/record-address.sh"
@@ -172,17 +185,6 @@ done
 # The build tree's programs find Qt's and the MinGW runtime's DLLs here.
 winepath="Z:$qt/bin"
 for dir in "${mingw_dirs[@]}"; do winepath+=";Z:$dir"; done
-
-# A private X display for everything that follows.
-display_file="$(mktemp)"
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5> "$display_file" 2> /dev/null &
-xvfb_pid=$!
-trap 'wineserver -k 2> /dev/null || true; kill $xvfb_pid 2> /dev/null || true; rm -f "$display_file"' EXIT
-until [ -s "$display_file" ]; do sleep 0.1; done
-export DISPLAY=":$(cat "$display_file")"
-# Wine's server stays up between the programs, as a Windows session would (if
-# one is up already, that one).
-wineserver -p 2> /dev/null || true
 
 # --- the tests under Wine -----------------------------------------------------
 step "Running the Windows build's tests under Wine"
