@@ -77,12 +77,12 @@ const char *ExercisePage::answerUnitLabel(size_t slot) { return kAnswerUnitLabel
 ExercisePage::ExercisePage(const PageDefinition &definition, RandomSource &random)
     : LayoutWindow(definition.window, holdButtonsOf(definition)), def_(definition), random_(random) {
     for (size_t i = 0; i < def_.problems.size(); ++i) {
-        setVisible(answerLabel(i), false);
-        setVisible(markLabel(i), false);
-        setVisible(answerUnitLabel(i), false);
+        setItemVisible(answerLabel(i), false);
+        setItemVisible(markLabel(i), false);
+        setItemVisible(answerUnitLabel(i), false);
     }
     for (const char *name : def_.hiddenAtLoad)
-        setVisible(name, false);
+        setItemVisible(name, false);
     showHint(false);
     button(kCheckButton)->setEnabled(false);
     for (const toolkit::Control &c : def_.window.controls)
@@ -110,7 +110,7 @@ ExercisePage::ExercisePage(const PageDefinition &definition, RandomSource &rando
     connect(button(kExitButton), &QPushButton::clicked, this, &ExercisePage::exitRequested);
 }
 
-void ExercisePage::setVisible(const char *name, bool shown) { item(name)->setVisible(shown); }
+void ExercisePage::setItemVisible(const char *name, bool shown) { item(name)->setVisible(shown); }
 
 void ExercisePage::focusFirstAnswer() { box(def_.problems.front().answerBox)->setFocus(); }
 
@@ -135,7 +135,7 @@ void ExercisePage::draw(const Draw &d) {
         return;
     }
     for (size_t i = 0; i < def_.problems.size(); ++i)
-        setVisible(markLabel(i), false);
+        setItemVisible(markLabel(i), false);
     sheet.commit();
     focusFirstAnswer();
     setCheckEnabled(false);
@@ -157,7 +157,7 @@ void ExercisePage::grade() {
     }
     sheet.commit();
     for (size_t i = 0; i < def_.problems.size(); ++i)
-        setVisible(markLabel(i), true);
+        setItemVisible(markLabel(i), true);
     focusFirstAnswer();
     setCheckEnabled(true);
 }
@@ -165,14 +165,14 @@ void ExercisePage::grade() {
 void ExercisePage::showAnswers(bool shown) {
     answersShown_ = shown;
     for (size_t i = 0; i < def_.problems.size(); ++i) {
-        setVisible(answerLabel(i), shown);
-        setVisible(answerUnitLabel(i), shown);
+        setItemVisible(answerLabel(i), shown);
+        setItemVisible(answerUnitLabel(i), shown);
     }
 }
 
 void ExercisePage::showHint(bool shown) {
     for (const char *name : def_.hintItems)
-        setVisible(name, shown);
+        setItemVisible(name, shown);
 }
 
 void ExercisePage::reportFault() {

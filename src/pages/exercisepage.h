@@ -63,7 +63,7 @@ private:
     void grade();
     void showAnswers(bool shown);
     void showHint(bool shown);
-    void setVisible(const char *name, bool shown);
+    void setItemVisible(const char *name, bool shown);
     void focusFirstAnswer();
     void setCheckEnabled(bool enabled);
     void reportFault();
