@@ -18,8 +18,10 @@ packages=(
   at-spi2-core python3-pyatspi dbus dbus-daemon dbus-x11
   # validators of the menu entry and the AppStream metainfo
   desktop-file-utils appstream
-  # scripts/fuzz.sh (libFuzzer comes with clang's runtime) and the soak's leak check
-  clang libclang-rt-14-dev valgrind
+  # the clang builds (Debian's clang 14, which scripts/test.sh uses, and
+  # clang 16), scripts/fuzz.sh (libFuzzer comes with clang's runtime) and the
+  # soak's leak check
+  clang clang-16 libclang-rt-14-dev valgrind
 )
 
 missing=()
