@@ -106,7 +106,8 @@ for dll in libstdc++-6.dll libwinpthread-1.dll; do
 done
 bw="$root/build-windows"
 step "Cross-building menseki into $bw"
-"$qt/bin/qt-cmake" -S "$root" -B "$bw" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Built as on Linux (scripts/build.sh); the zip's copies are stripped.
+"$qt/bin/qt-cmake" -S "$root" -B "$bw" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMENSEKI_WERROR=ON -DMENSEKI_BUILD_BROWSER=OFF \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh" > "$bw.configure.log" 2>&1 ||
   { cat "$bw.configure.log"; exit 1; }
@@ -155,7 +156,8 @@ display_file="$(mktemp)"
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5> "$display_file" 2> /dev/null &
 xvfb_pid=$!
 export WINEPREFIX="$cache/wine" WINEDEBUG=-all
-trap 'wineserver -k 2> /dev/null || true; kill $xvfb_pid 2> /dev/null || true; rm -f "$display_file"' EXIT
+unpacked=""
+trap 'wineserver -k 2> /dev/null || true; kill $xvfb_pid 2> /dev/null || true; rm -rf "$display_file" $unpacked' EXIT
 until [ -s "$display_file" ]; do sleep 0.1; done
 export DISPLAY=":$(cat "$display_file")"
 # Programs left over from an interrupted run would keep the old display.
@@ -247,7 +249,6 @@ rm -f "$browser_log"
 pictures linux "$root/build/bin/menseki"
 # From the unpacked zip, with no folder of this machine's on Wine's path.
 pictures windows "$root/scripts/wine-run.sh" "$unpacked/$zip_name/menseki.exe"
-rm -rf "$unpacked"
 
 home_page="$(sed -n 's/^MENSEKI_HOME_PAGE:STRING=//p' "$bw/CMakeCache.txt")"
 if ! grep -qxF "$home_page" "$browser_log" 2> /dev/null; then
@@ -279,14 +280,15 @@ done
 
 # --- start-up under Wine --------------------------------------------------------
 # Linux's bench_startup times each program from launch to its first painted
-# frame; here the programs are the cross-built menseki.exe and bare window,
-# both from the build tree with the same Qt, started through Wine.
+# frame; here the programs are the unpacked zip's menseki.exe and, beside it
+# (stripped the same way, with the same DLLs), the bare window cross-built
+# with the same Qt, both started through Wine on the same display.
 step "Start-up under Wine: menseki.exe beside a bare Qt window built the same way"
-wrappers="$bw/wine-programs"
-mkdir -p "$wrappers"
+programs="$unpacked/$zip_name"
+x86_64-w64-mingw32-strip --strip-unneeded -o "$programs/bench_bare_window.exe" "$bw/bin/bench_bare_window.exe"
 for program in menseki bench_bare_window; do
-  printf '#!/bin/sh\nWINEPATH=%q exec %q %q "$@"\n' "$winepath" "$root/scripts/wine-run.sh" \
-    "$bw/bin/$program.exe" > "$wrappers/$program"
-  chmod +x "$wrappers/$program"
+  printf '#!/bin/sh\nexec %q %q "$@"\n' "$root/scripts/wine-run.sh" "$programs/$program.exe" > "$programs/$program"
+  chmod +x "$programs/$program"
 done
-"$root/build/bin/bench_startup" "$wrappers/menseki" "$wrappers/bench_bare_window" "${WINDOWS_RUNS:-20}"
+"$root/build/bin/bench_startup" "$programs/menseki" "$programs/bench_bare_window" "${WINDOWS_RUNS:-20}"
+rm -rf "$unpacked"
