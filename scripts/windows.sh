@@ -11,7 +11,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-step() { printf '\n== %s\n' "$*"; }
+step() { printf '\n== [%d s] %s\n' "$SECONDS" "$*"; }
+trap 'echo "windows.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 
 # --- packages ---------------------------------------------------------------
 "$root/scripts/setup.sh"
@@ -158,7 +159,10 @@ xvfb_pid=$!
 export WINEPREFIX="$cache/wine" WINEDEBUG=-all
 unpacked=""
 trap 'wineserver -k 2> /dev/null || true; kill $xvfb_pid 2> /dev/null || true; rm -rf "$display_file" $unpacked' EXIT
-until [ -s "$display_file" ]; do sleep 0.1; done
+until [ -s "$display_file" ]; do
+  kill -0 $xvfb_pid 2> /dev/null || { echo "Xvfb did not start." >&2; exit 1; }
+  sleep 0.1
+done
 export DISPLAY=":$(cat "$display_file")"
 # Programs left over from an interrupted run would keep the old display.
 wineserver -k 2> /dev/null || true
@@ -210,7 +214,8 @@ mkdir -p "$pics"
 contents_button=(348 440) home_page_button=(128 224) exit_button=(328 224)
 
 find_window() {  # TITLE: the id of the visible window so named, once it is there
-  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
+  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -1 ||
+    { echo "No window named $1 appeared." >&2; exit 1; }
 }
 picture() {  # WINDOW FILE: once two pictures in a row agree, so the window is painted
   local previous="$2.previous.png"
@@ -229,6 +234,7 @@ click() {  # WINDOW X Y
 pictures() {  # NAME PROGRAM...: pictures NAME-page01.png and NAME-contents.png
   local name="$1"
   shift
+  xdotool mousemove 0 0  # off every window, so that nothing is pictured hovered
   "$@" > "$pics/$name.log" 2>&1 &
   local pid=$! window
   window="$(find_window 面積1)"
@@ -292,3 +298,4 @@ for program in menseki bench_bare_window; do
 done
 "$root/build/bin/bench_startup" "$programs/menseki" "$programs/bench_bare_window" "${WINDOWS_RUNS:-20}"
 rm -rf "$unpacked"
+step "Done"
