@@ -296,6 +296,12 @@ for program in menseki bench_bare_window; do
   printf '#!/bin/sh\nexec %q %q "$@"\n' "$root/scripts/wine-run.sh" "$programs/$program.exe" > "$programs/$program"
   chmod +x "$programs/$program"
 done
-"$root/build/bin/bench_startup" "$programs/menseki" "$programs/bench_bare_window" "${WINDOWS_RUNS:-20}"
+# A start that does not paint within bench_startup's 20 s ends its round; on
+# a crowded machine Wine can take that long once, so the round is run again.
+for attempt in 1 2; do
+  "$root/build/bin/bench_startup" "$programs/menseki" "$programs/bench_bare_window" "${WINDOWS_RUNS:-20}" && break
+  [ $attempt = 2 ] && exit 1
+  echo "Timing again from the start."
+done
 rm -rf "$unpacked"
 step "Done"
