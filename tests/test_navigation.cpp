@@ -91,7 +91,7 @@ void NavigationTest::everyContentsButtonOpensItsPage() {
         QCOMPARE(page->objectName(), "Form" + number);
         QCOMPARE(page->windowTitle(), "面積" + number);
         QCOMPARE(nav.mainWindow(), page);
-        click(page, entries[i].definition().contentsButton);
+        click(page, entries[i].definition().roles.contents);
     }
 }
 
