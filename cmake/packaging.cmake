@@ -34,5 +34,7 @@ endif()
 # The Japanese Gothic face every page is drawn in.
 list(APPEND menseki_depends fonts-ipafont-gothic)
 list(JOIN menseki_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# xdg-open, which hands a written worksheet to the desktop's PDF viewer.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 
 include(CPack)

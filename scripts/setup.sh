@@ -18,6 +18,8 @@ packages=(
   at-spi2-core python3-pyatspi dbus dbus-daemon dbus-x11
   # validators of the menu entry and the AppStream metainfo
   desktop-file-utils appstream
+  # reading back the worksheets' PDF
+  poppler-utils
   # scripts/fuzz.sh (libFuzzer comes with clang's runtime) and the soak's leak check
   clang libclang-rt-14-dev valgrind
 )

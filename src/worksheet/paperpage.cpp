@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace worksheet {
@@ -51,7 +50,7 @@ PaperPage::PaperPage(const pages::PageDefinition &page, int digits, pages::Rando
     : def_(page), draw_(drawOf(page, digits)), page_(std::make_unique<pages::ExercisePage>(page, random)) {
     std::vector<QWidget *> answerBoxes;
     for (const pages::Slot &slot : def_.problems)
-        answerBoxes.push_back(page_->item(slot.answerBox));
+        answerBoxes.push_back(page_->item(slot.answer));
     slotBoxes_.resize(answerBoxes.size());
 
     // Children are stacked in the order they were made, back to front.
@@ -79,7 +78,7 @@ PaperPage::PaperPage(const pages::PageDefinition &page, int digits, pages::Rando
 
 PaperPage::~PaperPage() = default;
 
-void PaperPage::draw() { page_->button(draw_.button)->click(); }
+void PaperPage::draw() { page_->draw(draw_); }
 
 std::vector<QStringList> PaperPage::lengths() const {
     std::vector<QStringList> lengths;
@@ -93,14 +92,14 @@ std::vector<QStringList> PaperPage::lengths() const {
 }
 
 QStringList PaperPage::grade() {
-    page_->button(pages::kGradeButton)->click();
+    page_->grade();
     QStringList answers;
-    for (size_t i = 0; i < def_.problems.size(); ++i)
-        answers << page_->label(pages::ExercisePage::answerLabel(i))->text();
+    for (const pages::Slot &slot : def_.problems)
+        answers << page_->label(slot.answerLabel)->text();
     return answers;
 }
 
-QString PaperPage::answerUnit() const { return page_->label(pages::ExercisePage::answerUnitLabel(0))->text(); }
+QString PaperPage::answerUnit() const { return page_->label(def_.problems.front().unit)->text(); }
 
 int PaperPage::smallestTextPixels() const {
     int smallest = std::numeric_limits<int>::max();

@@ -21,9 +21,9 @@ struct PageDefinition;
 
 namespace worksheet {
 
-// A visit of one page that no one sees. Each problem is one click of the
-// page's draw button; its answers are what a click of the grade button then
-// writes into the answer labels, exactly the texts marked "○".
+// A visit of one page that no one sees. Each problem is one run of the
+// page's draw steps; its answers are what the grade steps then write into
+// the answer labels, exactly the texts marked "○".
 class PaperPage {
 public:
     // Uses the page's draw of `digits` characters where it has one, else its
@@ -33,15 +33,13 @@ public:
     PaperPage(const PaperPage &) = delete;
     PaperPage &operator=(const PaperPage &) = delete;
 
-    size_t slotCount() const { return slotBoxes_.size(); }
-
-    // The page's draw steps, as a click of its draw button.
+    // The page's draw steps, as its draw button runs them.
     void draw();
     // The lengths that the page shows, slot by slot, each slot's in the order
     // a pupil reads them: rows from top to bottom, each from left to right.
     std::vector<QStringList> lengths() const;
-    // The page's grade steps, as a click of its grade button: each slot's
-    // answer, then the unit shown beside it.
+    // The page's grade steps, as its grade button runs them: each slot's
+    // answer; answerUnit() is the unit shown beside it.
     QStringList grade();
     QString answerUnit() const;
 

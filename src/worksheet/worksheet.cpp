@@ -13,7 +13,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cmath>
 
 namespace worksheet {
 
@@ -46,6 +45,8 @@ QString title(const pages::PageEntry &entry) {
 }
 
 QString number(int problem) { return QStringLiteral("(%1)").arg(problem); }
+
+QString lengthsText(const QStringList &lengths) { return lengths.join(QStringLiteral(", ")); }
 
 // How the problems of one page share a sheet.
 struct Grid {
@@ -180,13 +181,20 @@ void printKey(SheetPainter &sheets, const std::vector<KeySection> &sections) {
     const auto cell = [&](qreal left, qreal top, qreal height) {
         return QRectF(content.left() + left, top, content.width() - left, height);
     };
-    constexpr qreal kSlotColumn = 44, kLengthsColumn = 80, kAnswerColumn = 400;
+    constexpr qreal kSlotColumn = 44, kLengthsColumn = 80, kLeastLengthsWidth = 140, kColumnSpace = 40;
     constexpr int kLine = Qt::AlignLeft | Qt::AlignVCenter;
     const QColor answerColour(0xB0, 0, 0);  // answers in red, as a teacher marks them
 
     qreal y = content.bottom();  // no room yet: the first section starts a sheet
     for (const KeySection &section : sections) {
         const bool twoSlots = !section.rows.empty() && section.rows.front().answers.size() > 1;
+        // The answers stand in one column just right of the page's longest lengths.
+        const QFontMetricsF lengthMetrics(font(12));
+        qreal lengthsWidth = kLeastLengthsWidth;
+        for (const KeyRow &row : section.rows)
+            for (const QStringList &lengths : row.lengths)
+                lengthsWidth = std::max(lengthsWidth, lengthMetrics.horizontalAdvance(lengthsText(lengths)));
+        const qreal answerColumn = kLengthsColumn + lengthsWidth + kColumnSpace;
         // The title and the column heads, on a new sheet unless a line fits under them.
         const auto startSection = [&] {
             if (y + kKeyHeadHeight + kKeyRowHeight > content.bottom()) {
@@ -199,8 +207,9 @@ void printKey(SheetPainter &sheets, const std::vector<KeySection> &sections) {
             p.setFont(font(9));
             p.setPen(Qt::darkGray);
             const qreal heads = y + kKeyRowHeight;
-            p.drawText(cell(kLengthsColumn, heads, kKeyHeadHeight - kKeyRowHeight), kLine, QStringLiteral("長さ（ｃｍ）"));
-            p.drawText(cell(kAnswerColumn, heads, kKeyHeadHeight - kKeyRowHeight), kLine, QStringLiteral("こたえ"));
+            p.drawText(cell(kLengthsColumn, heads, kKeyHeadHeight - kKeyRowHeight), kLine,
+                       QStringLiteral("長さ（ｃｍ）"));
+            p.drawText(cell(answerColumn, heads, kKeyHeadHeight - kKeyRowHeight), kLine, QStringLiteral("こたえ"));
             y += kKeyHeadHeight;
         };
         startSection();
@@ -219,14 +228,14 @@ void printKey(SheetPainter &sheets, const std::vector<KeySection> &sections) {
                 if (twoSlots)
                     p.drawText(cell(kSlotColumn, y, kKeyRowHeight), kLine,
                                slot == 0 ? QStringLiteral("上") : QStringLiteral("下"));
-                p.drawText(cell(kLengthsColumn, y, kKeyRowHeight), kLine, row.lengths[size_t(slot)].join(QStringLiteral(", ")));
+                p.drawText(cell(kLengthsColumn, y, kKeyRowHeight), kLine, lengthsText(row.lengths[size_t(slot)]));
                 const QString answer = row.answers[slot];
                 p.setPen(answerColour);
                 p.setFont(font(12, Weight::Bold));
-                p.drawText(cell(kAnswerColumn, y, kKeyRowHeight), kLine, answer);
+                p.drawText(cell(answerColumn, y, kKeyRowHeight), kLine, answer);
                 const qreal width = QFontMetricsF(p.font()).horizontalAdvance(answer);
                 p.setFont(font(12));
-                p.drawText(cell(kAnswerColumn + width + 6, y, kKeyRowHeight), kLine, section.unit);
+                p.drawText(cell(answerColumn + width + 6, y, kKeyRowHeight), kLine, section.unit);
                 y += kKeyRowHeight;
             }
             y += kKeyProblemGap;
