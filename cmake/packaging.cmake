@@ -37,4 +37,11 @@ list(JOIN menseki_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # xdg-open, which hands a written worksheet to the desktop's PDF viewer.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 
+# What Debian asks of every package's documentation folder: the copyright
+# in its machine-readable form and the changelog, compressed.
+configure_file(${PROJECT_SOURCE_DIR}/data/copyright.in copyright @ONLY)
+menseki_gzip(${MENSEKI_CHANGELOG} ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 include(CPack)

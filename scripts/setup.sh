@@ -16,8 +16,9 @@ packages=(
   xvfb xauth
   # the screen-reader check: the AT-SPI bus in a session bus of its own
   at-spi2-core python3-pyatspi dbus dbus-daemon dbus-x11
-  # validators of the menu entry and the AppStream metainfo
-  desktop-file-utils appstream
+  # validators of the menu entry and the AppStream metainfo, of the Debian
+  # package, and of the licence and copyright of every file
+  desktop-file-utils appstream lintian reuse
   # reading back the worksheets' PDF
   poppler-utils
   # scripts/fuzz.sh (libFuzzer comes with clang's runtime) and the soak's leak check
