@@ -21,8 +21,10 @@ packages=(
   desktop-file-utils appstream lintian reuse
   # reading back the worksheets' PDF
   poppler-utils
-  # scripts/fuzz.sh (libFuzzer comes with clang's runtime) and the soak's leak check
-  clang libclang-rt-14-dev valgrind
+  # the clang builds (Debian's clang 14, which scripts/test.sh uses, and
+  # clang 16), scripts/fuzz.sh (libFuzzer comes with clang's runtime) and the
+  # soak's leak check
+  clang clang-16 libclang-rt-14-dev valgrind
 )
 
 missing=()
