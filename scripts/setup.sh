@@ -19,8 +19,12 @@ packages=(
   # validators of the menu entry and the AppStream metainfo, of the Debian
   # package, and of the licence and copyright of every file
   desktop-file-utils appstream lintian reuse
-  # scripts/fuzz.sh (libFuzzer comes with clang's runtime) and the soak's leak check
-  clang libclang-rt-14-dev valgrind
+  # reading back the worksheets' PDF
+  poppler-utils
+  # the clang builds (Debian's clang 14, which scripts/test.sh uses, and
+  # clang 16), scripts/fuzz.sh (libFuzzer comes with clang's runtime) and the
+  # soak's leak check
+  clang clang-16 libclang-rt-14-dev valgrind
 )
 
 missing=()

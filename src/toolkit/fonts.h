@@ -6,6 +6,7 @@
 #include "layout.h"
 
 #include <QFont>
+#include <QStringList>
 
 #include <thread>
 
@@ -19,10 +20,16 @@ QFont layoutFont(FontSpec wanted);
 // The font of controls whose layout names none.
 FontSpec defaultFontSpec();
 
+// The family that stands for "ＭＳ Ｐゴシック" among the `installed` ones: the
+// face itself, or else the nearest Japanese Gothic, or IPAPGothic when none is.
+QString gothicFamilyAmong(const QStringList &installed);
+
 // Reads the system's font configuration (fontconfig's files and font list,
 // the largest single cost of showing the first page) on a thread of its own
 // while the application starts up. wait() returns once it has been read;
 // call it before the first font is used. Made before the QApplication.
+// Where Qt reads no fontconfig (Windows, macOS, or a build without it) there
+// is nothing to read ahead and it does nothing: fontconfiguration_*.cpp.
 class FontConfigurationLoader {
 public:
     FontConfigurationLoader();
