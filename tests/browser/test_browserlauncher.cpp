@@ -43,6 +43,9 @@ void clickHomePageButton(QWidget *contents) {
 }
 
 QWidget *openContents(Navigator &navigator) {
+    // The pointer rests where the display's last test left it, which may be
+    // where the home-page button is about to open.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().topLeft());
     navigator.start();
     navigator.showContents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
