@@ -4,6 +4,7 @@
 #include "navigator.h"
 
 #include "contentspage.h"
+#include "desktopsession.h"
 #include "exercisepage.h"
 #include "registry.h"
 
@@ -61,6 +62,7 @@ void Navigator::switchTo(int target) {
     // A close request from the system unloads the window like a switch would.
     next->setAttribute(Qt::WA_DeleteOnClose);
     connect(next, &QObject::destroyed, this, &Navigator::forget);
+    prepareForSession(next);
     next->showCentred();
 }
 
