@@ -74,7 +74,7 @@ public:
 
     // From the open page to the contents page and on to `number`.
     void roundTrip(int number) {
-        click(nav_.mainWindow(), definition(openPage()).contentsButton);
+        click(nav_.mainWindow(), definition(openPage()).roles.contents);
         expectOpen(QStringLiteral("Form20"));
         const QString caption = QString::fromUtf8(pages::pageEntries()[size_t(number) - 1].number);
         QPushButton *target = nullptr;
@@ -96,21 +96,21 @@ public:
         const pages::PageDefinition &def = definition(openPage());
         click(page, def.draws[size_t(n) % def.draws.size()].button);
         for (const pages::Slot &s : def.problems)
-            type(page, s.answerBox, QStringLiteral("12"));
-        click(page, pages::kGradeButton);
-        for (size_t i = 0; i < def.problems.size(); ++i)
-            type(page, def.problems[i].answerBox, child<QLabel>(page, pages::ExercisePage::answerLabel(i))->text());
-        click(page, pages::kGradeButton);
+            type(page, s.answer, QStringLiteral("12"));
+        click(page, def.roles.grade);
+        for (const pages::Slot &s : def.problems)
+            type(page, s.answer, child<QLabel>(page, s.answerLabel)->text());
+        click(page, def.roles.grade);
         for (size_t i = 0; i < def.problems.size(); ++i) {
-            QLabel *mark = child<QLabel>(page, pages::ExercisePage::markLabel(i));
+            QLabel *mark = child<QLabel>(page, def.problems[i].mark);
             if (!mark->isVisible() || mark->text() != QStringLiteral("○"))
                 fail(QStringLiteral("%1: slot %2 not marked right after typing its answer")
                          .arg(page->objectName())
                          .arg(i));
         }
-        hold(page, pages::kCheckButton);
-        if (def.hintButton)
-            hold(page, def.hintButton);
+        hold(page, def.roles.check);
+        if (def.roles.hint)
+            hold(page, def.roles.hint);
         settle();
         ++cycles_;
     }

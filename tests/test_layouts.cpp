@@ -12,7 +12,6 @@
 
 #include <cstring>
 
-using pages::ExercisePage;
 using pages::PageDefinition;
 using toolkit::Kind;
 
@@ -52,7 +51,7 @@ void drawAndGrade(testing::PageVisit &v, const PageDefinition &def) {
     for (int i = 0; i < 64; ++i)
         v.random.push({(137 * i + 421) % 1001});
     v.click(def.draws.front().button);
-    v.click(pages::kGradeButton);
+    v.click(def.roles.grade);
 }
 
 QAccessibleInterface *accessible(QWidget *w) { return QAccessible::queryAccessibleInterface(w); }
@@ -116,11 +115,12 @@ void LayoutsTest::namesAreUniqueAndInside() {
 void LayoutsTest::definitionNamesExist() {
     QFETCH(int, number);
     const PageDefinition &def = definition(number);
-    for (const char *b : {pages::kGradeButton, pages::kCheckButton, pages::kExitButton, def.contentsButton})
+    const pages::Roles &r = def.roles;
+    for (const char *b : {r.grade, r.check, r.exit, r.contents})
         QVERIFY2(isKind(def, b, Kind::Button), b);
-    QCOMPARE(def.hintButton != nullptr, !def.hintItems.empty());
-    if (def.hintButton)
-        QVERIFY(isKind(def, def.hintButton, Kind::Button));
+    QCOMPARE(r.hint != nullptr, !def.hintItems.empty());
+    if (r.hint)
+        QVERIFY(isKind(def, r.hint, Kind::Button));
     QVERIFY(!def.draws.empty());
     for (const pages::Draw &d : def.draws) {
         QVERIFY2(isKind(def, d.button, Kind::Button), d.button);
@@ -131,9 +131,9 @@ void LayoutsTest::definitionNamesExist() {
             QVERIFY2(isKind(def, name, Kind::TextBox), name);
     }
     QVERIFY(def.problems.size() == 1 || def.problems.size() == 2);
-    for (size_t i = 0; i < def.problems.size(); ++i) {
-        QVERIFY(isKind(def, def.problems[i].answerBox, Kind::TextBox));
-        for (const char *name : {ExercisePage::answerLabel(i), ExercisePage::markLabel(i), ExercisePage::answerUnitLabel(i)})
+    for (const pages::Slot &s : def.problems) {
+        QVERIFY(isKind(def, s.answer, Kind::TextBox));
+        for (const char *name : {s.answerLabel, s.mark, s.unit})
             QVERIFY2(isKind(def, name, Kind::Label), name);
     }
     for (const char *name : def.hintItems)
@@ -146,13 +146,13 @@ void LayoutsTest::loadState() {
     QFETCH(int, number);
     const PageDefinition &def = definition(number);
     testing::PageVisit v(def);
-    QCOMPARE(v.page->focusWidget(), v.box(def.problems.front().answerBox));
-    QVERIFY(!v.button(pages::kCheckButton)->isEnabled());
-    for (size_t i = 0; i < def.problems.size(); ++i) {
-        QVERIFY(!v.item(ExercisePage::answerLabel(i))->isVisible());
-        QVERIFY(!v.item(ExercisePage::markLabel(i))->isVisible());
-        QVERIFY(!v.item(ExercisePage::answerUnitLabel(i))->isVisible());
-        QVERIFY(v.box(def.problems[i].answerBox)->text().isEmpty());
+    QCOMPARE(v.page->focusWidget(), v.box(def.problems.front().answer));
+    QVERIFY(!v.button(def.roles.check)->isEnabled());
+    for (const pages::Slot &s : def.problems) {
+        QVERIFY(!v.item(s.answerLabel)->isVisible());
+        QVERIFY(!v.item(s.mark)->isVisible());
+        QVERIFY(!v.item(s.unit)->isVisible());
+        QVERIFY(v.box(s.answer)->text().isEmpty());
     }
     for (const char *name : def.hintItems)
         QVERIFY2(!v.item(name)->isVisible(), name);
@@ -160,7 +160,7 @@ void LayoutsTest::loadState() {
         QVERIFY2(!v.item(name)->isVisible(), name);
     // The second answer box follows the first in the tab order.
     if (def.problems.size() == 2)
-        QCOMPARE(v.box(def.problems[0].answerBox)->nextInFocusChain(), v.box(def.problems[1].answerBox));
+        QCOMPARE(v.box(def.problems[0].answer)->nextInFocusChain(), v.box(def.problems[1].answer));
 }
 
 void LayoutsTest::drawsAndGradesTouchOnlyKnownControls() {
@@ -175,8 +175,8 @@ void LayoutsTest::drawsAndGradesTouchOnlyKnownControls() {
         v.click(d.button);
         for (const char *name : d.limits)
             QCOMPARE(v.box(name)->maxLength(), d.length);
-        v.click(pages::kGradeButton);
-        QVERIFY(v.button(pages::kCheckButton)->isEnabled());
+        v.click(def.roles.grade);
+        QVERIFY(v.button(def.roles.check)->isEnabled());
     }
     qInstallMessageHandler(previous);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
@@ -219,7 +219,7 @@ void LayoutsTest::tabFollowsReadingOrder() {
     testing::PageVisit v(def);
     drawAndGrade(v, def);
     const QStringList expected = cycle.split(' ');
-    QCOMPARE(QApplication::focusWidget(), v.box(def.problems.front().answerBox));
+    QCOMPARE(QApplication::focusWidget(), v.box(def.problems.front().answer));
     const auto walk = [&](Qt::KeyboardModifiers modifiers) {
         QStringList seen;
         for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -268,14 +268,14 @@ void LayoutsTest::screenReaderNames() {
     }
     // One picture for each problem.
     QCOMPARE(panels.size(), qsizetype(def.problems.size()));
-    for (size_t i = 0; i < def.problems.size(); ++i)
-        QVERIFY2(spokenName(v.box(def.problems[i].answerBox)).endsWith("面積のこたえ"), def.problems[i].answerBox);
+    for (const pages::Slot &s : def.problems)
+        QVERIFY2(spokenName(v.box(s.answer)).endsWith("面積のこたえ"), s.answer);
 
     // Marks and answers are read with their captions, and only while they show.
     drawAndGrade(v, def);
     for (size_t i = 0; i < def.problems.size(); ++i) {
-        QWidget *mark = v.item(ExercisePage::markLabel(i));
-        QWidget *answer = v.item(ExercisePage::answerLabel(i));
+        QWidget *mark = v.item(def.problems[i].mark);
+        QWidget *answer = v.item(def.problems[i].answerLabel);
         QCOMPARE(spokenName(mark), v.mark(i));
         QVERIFY(!accessible(mark)->state().invisible);
         QCOMPARE(spokenName(answer), v.answer(i));

@@ -7,9 +7,12 @@
 // MENSEKI_MONKEY_EVENTS sets its length; MENSEKI_MONKEY_TRACE=1 prints every
 // event as it is sent, for finding the last one before a crash.
 #include "application.h"
+#include "contentspage.h"
+#include "exercisepage.h"
 #include "navigator.h"
 #include "numbers.h"
 #include "random.h"
+#include "registry.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -125,70 +128,64 @@ Grading oracle(int page, const Texts &texts) {
     qFatal("no formulas for page %d", page);
 }
 
-// What the monkey knows of each page's controls.
+// What the monkey knows of each page's controls: what its definition names.
+// The formulas above stay the monkey's own.
 
 struct PageFacts {
-    std::vector<const char *> answerBoxes;
-    std::vector<const char *> drawButtons;
-    const char *contentsButton;
-    const char *hintButton;
-    std::vector<const char *> hintItems;
-    std::vector<const char *> neverShown;
-    bool partialAreas;
+    std::vector<const char *> answerBoxes = {}, answerLabels = {}, markLabels = {}, unitLabels = {};
+    std::vector<const char *> drawButtons = {};
+    const char *gradeButton = nullptr, *checkButton = nullptr, *exitButton = nullptr, *contentsButton = nullptr,
+               *hintButton = nullptr;
+    std::vector<const char *> hintItems = {};
+    std::vector<const char *> neverShown = {};
 };
 
-constexpr const char *kGrade = "Command1";
-constexpr const char *kCheck = "Command4";
-constexpr const char *kExit = "Command5";
-constexpr const char *kContentsExit = "Command11";
-constexpr const char *kHomePage = "Command12";
-constexpr int kContents = shell::Navigator::kContents;
-
-const PageFacts &pageFacts(int page) {
-    static const std::vector<const char *> two = {"Text3(0)", "Text3(1)"};
-    static const std::vector<const char *> one = {"Text7"};
-    static const PageFacts allFacts[] = {
-        {two, {"Command2", "Command3"}, "Command6", nullptr, {}, {}, false},
-        {two, {"Command2", "Command3"}, "Command6", nullptr, {}, {}, false},
-        {two, {"Command2", "Command3"}, "Command6", nullptr, {}, {}, false},
-        {two, {"Command2"}, "Command3", nullptr, {}, {"Text2(1)", "Label3(1)"}, false},
-        {two, {"Command2"}, "Command3", "Command6", {"Line9", "Label1"}, {}, false},
-        {two,
-         {"Command2"},
-         "Command3",
-         "Command6",
-         {"Line10", "Line38", "Line39", "Line26", "Line32", "Label1", "Label12"},
-         {},
-         false},
-        {one, {"Command2"}, "Command6", "Command3", {"Line35", "Line36", "Label4"}, {"Label2", "Label3"}, true},
-        {one,
-         {"Command2"},
-         "Command6",
-         "Command3",
-         {"Label1", "Line3", "Line4", "Line5", "Line6", "Shape4", "Shape5"},
-         {},
-         true},
-        {one,
-         {"Command2"},
-         "Command6",
-         "Command3",
-         {"Label1", "Shape1", "Line29", "Line30", "Line31", "Line32"},
-         {},
-         true},
-        {one,
-         {"Command2"},
-         "Command6",
-         "Command3",
-         {"Label1", "Line29", "Line30", "Line33", "Line34", "Line35", "Line36"},
-         {},
-         true},
-    };
-    return allFacts[page - 1];
+PageFacts factsOf(const pages::PageDefinition &def) {
+    PageFacts f{.gradeButton = def.roles.grade,
+                .checkButton = def.roles.check,
+                .exitButton = def.roles.exit,
+                .contentsButton = def.roles.contents,
+                .hintButton = def.roles.hint,
+                .hintItems = def.hintItems,
+                .neverShown = def.hiddenAtLoad};
+    for (const pages::Slot &s : def.problems) {
+        f.answerBoxes.push_back(s.answer);
+        f.answerLabels.push_back(s.answerLabel);
+        f.markLabels.push_back(s.mark);
+        f.unitLabels.push_back(s.unit);
+    }
+    for (const pages::Draw &d : def.draws)
+        f.drawButtons.push_back(d.button);
+    return f;
 }
 
-const char *markLabel(size_t slot) { return slot == 0 ? "Label8(0)" : "Label8(1)"; }
-const char *answerLabel(size_t slot) { return slot == 0 ? "Label7(0)" : "Label7(1)"; }
-const char *answerUnitLabel(size_t slot) { return slot == 0 ? "Label9(0)" : "Label9(1)"; }
+// The contents page among the windows a click may ask for; pages are 1 ... N.
+constexpr int kContents = 1 << 20;
+
+QString targetName(int target) {
+    if (target == kContents)
+        return QStringLiteral("the contents page");
+    return target > 0 ? QStringLiteral("page %1").arg(target) : QStringLiteral("no window");
+}
+
+// The page whose window this is, 1 ... N, or 0 when there is none.
+int pageNumberOf(const QWidget *window) {
+    const auto entries = pages::pageEntries();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].definition && window->objectName() == QLatin1String(entries[i].definition().window.name))
+            return int(i) + 1;
+    return 0;
+}
+
+const PageFacts &pageFacts(int page) {
+    static const std::vector<PageFacts> all = [] {
+        std::vector<PageFacts> facts;
+        for (const pages::PageEntry &e : pages::pageEntries())
+            facts.push_back(e.definition ? factsOf(e.definition()) : PageFacts{});
+        return facts;
+    }();
+    return all.at(size_t(page) - 1);
+}
 
 // Random choices and the hostile texts.
 
@@ -531,8 +528,9 @@ QChar accessKey(const QString &caption) {
 // One visit of a main window and what the pupil's actions should have done to it.
 struct Visit {
     QPointer<QWidget> window;
-    int number = 0;  // 1 ... 10, or 20 for the contents page
+    int number = 0;  // 1 ... N, or kContents
     const PageFacts *facts = nullptr;
+    QPointer<shell::ContentsPage> contents;
     QList<QPushButton *> buttons;
     QHash<QString, QWidget *> byName;
 
@@ -685,13 +683,14 @@ void Monkey::arrive(QWidget *window) {
     visit_ = Visit{};
     visit_.window = window;
     const QString name = window->objectName();
-    visit_.number = name.mid(4).toInt();
+    visit_.contents = qobject_cast<shell::ContentsPage *>(window);
+    visit_.number = visit_.contents ? kContents : pageNumberOf(window);
     ++counts_.visits[name];
-    if (visit_.number >= 1 && visit_.number <= 10) {
+    if (visit_.number >= 1 && !visit_.contents) {
         visit_.facts = &pageFacts(visit_.number);
         visit_.marks.assign(visit_.facts->answerBoxes.size(), QString());
         visit_.answers.assign(visit_.facts->answerBoxes.size(), QString());
-    } else if (visit_.number != kContents) {
+    } else if (!visit_.contents) {
         violation(QStringLiteral("an unknown main window %1").arg(name));
     }
     for (QWidget *w : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -711,10 +710,12 @@ void Monkey::arrive(QWidget *window) {
     else if (const QString d = firstDifference(first->second, now); !d.isEmpty())
         violation(QStringLiteral("%1 did not come back as at its first visit: %2").arg(name, d));
     for (const ControlState &s : now)
-        if (name != QLatin1String("Form20") && qobject_cast<QLineEdit *>(visit_.byName.value(s.name)) &&
+        if (!visit_.contents && qobject_cast<QLineEdit *>(visit_.byName.value(s.name)) &&
             !s.text.isEmpty())
             violation(QStringLiteral("%1 opened with %2 holding %3").arg(name, s.name, shown(s.text)));
-    QWidget *firstFocus = visit_.isPage() ? visit_.item(visit_.facts->answerBoxes.front()) : visit_.item("Command1");
+    QWidget *firstFocus = visit_.isPage() ? visit_.item(visit_.facts->answerBoxes.front())
+                                          : visit_.contents ? visit_.contents->pageButton(0)
+                                                            : nullptr;
     if (window->focusWidget() != firstFocus)
         violation(
             QStringLiteral("%1 opened with the focus on %2")
@@ -729,7 +730,7 @@ void Monkey::onClicked(QPushButton *b) {
         return;
     if (visit_.isPage()) {
         const PageFacts &facts = *visit_.facts;
-        if (name == QLatin1String(kGrade)) {
+        if (name == QLatin1String(facts.gradeButton)) {
             grade();
             if (gradedNow_)
                 checkFocusOnFirstAnswer(QStringLiteral("a grading"));
@@ -746,20 +747,23 @@ void Monkey::onClicked(QPushButton *b) {
             checkFocusOnFirstAnswer(QStringLiteral("a draw"));
         } else if (name == QLatin1String(facts.contentsButton)) {
             expectedTarget_ = kContents;
-        } else if (name == QLatin1String(kExit)) {
+        } else if (name == QLatin1String(facts.exitButton)) {
             expectedTarget_ = -1;
         }
         return;
     }
-    if (name == QLatin1String(kContentsExit)) {
+    if (!visit_.contents)
+        return;
+    if (b == visit_.contents->exitButton()) {
         expectedTarget_ = -1;
-    } else if (name == QLatin1String(kHomePage)) {
+    } else if (b == visit_.contents->homePageButton()) {
         expectHomePageMessage_ = true;
         ++counts_.homePage;
     } else {
-        const int n = name.mid(7).toInt();
-        if (n >= 1 && n <= 10)
-            expectedTarget_ = n;
+        const auto entries = pages::pageEntries();
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (b == visit_.contents->pageButton(i) && entries[i].definition)
+                expectedTarget_ = int(i) + 1;
     }
 }
 
@@ -853,17 +857,17 @@ void Monkey::pageEvent() {
                 weights.push_back(w);
             }
         };
-        add(kGrade, 6);
+        add(facts.gradeButton, 6);
         for (const char *d : facts.drawButtons)
             add(d, 5.0 / double(facts.drawButtons.size()));
-        add(kCheck, 1.5);
+        add(facts.checkButton, 1.5);
         if (facts.hintButton)
             add(facts.hintButton, 1.5);
         add(facts.contentsButton, 0.25);
-        add(kExit, 0.012);
+        add(facts.exitButton, 0.012);
         QPushButton *b = choice[size_t(dice_.weighted(weights))];
         const bool stays =
-            b->objectName() != QLatin1String(facts.contentsButton) && b->objectName() != QLatin1String(kExit);
+            b->objectName() != QLatin1String(facts.contentsButton) && b->objectName() != QLatin1String(facts.exitButton);
         const int kind = dice_.weighted({85, 7, 4, 4});
         if (kind == 0)
             clickButton(b, Qt::LeftButton);
@@ -875,11 +879,11 @@ void Monkey::pageEvent() {
     }
     case Press: {
         std::vector<QPushButton *> holds;
-        holds.push_back(button(kCheck));
+        holds.push_back(button(facts.checkButton));
         if (facts.hintButton)
             holds.push_back(button(facts.hintButton));
         QPushButton *b = dice_.chance(0.8) ? dice_.pick(holds) : dice_.pick(visit_.buttons);
-        if (b->objectName() == QLatin1String(kExit) && dice_.chance(0.9))
+        if (b->objectName() == QLatin1String(facts.exitButton) && dice_.chance(0.9))
             b = holds.front();  // seldom the way out
         const Qt::MouseButton mouse = dice_.pick(std::vector{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton});
         pressButton(b, mouse);
@@ -915,11 +919,10 @@ void Monkey::contentsEvent() {
         std::vector<QPushButton *> choice;
         std::vector<double> weights;
         for (QPushButton *b : std::as_const(visit_.buttons)) {
-            const QString name = b->objectName();
             choice.push_back(b);
-            weights.push_back(name == QLatin1String(kContentsExit) ? 0.04
-                              : name == QLatin1String(kHomePage)   ? 0.05
-                                                                   : 1.0);
+            weights.push_back(b == visit_.contents->exitButton()       ? 0.04
+                              : b == visit_.contents->homePageButton() ? 0.05
+                                                                       : 1.0);
         }
         QPushButton *b = choice[size_t(dice_.weighted(weights))];
         const int kind = dice_.weighted({90, 5, 5});
@@ -967,11 +970,12 @@ void Monkey::clickButton(QPushButton *b, Qt::MouseButton mouse, bool twice) {
     // A double-click on the grade button that overflows opens the message at
     // the first click, and the message takes the second.
     if (mouse == Qt::LeftButton && hit && hit->isEnabled())
-        expectedClicks_ = twice && !(hit->objectName() == QLatin1String(kGrade) && gradingOverflows())
+        expectedClicks_ = twice && !(visit_.isPage() && hit->objectName() == QLatin1String(visit_.facts->gradeButton) &&
+                                     gradingOverflows())
                               ? QList<QString>{hit->objectName(), hit->objectName()}
                               : QList<QString>{hit->objectName()};
     const QString hitName = hit ? hit->objectName() : QString();
-    const bool check = visit_.isPage() && hitName == QLatin1String(kCheck);
+    const bool check = visit_.isPage() && hitName == QLatin1String(visit_.facts->checkButton);
     const bool hint = visit_.isPage() && visit_.facts->hintButton && hitName == QLatin1String(visit_.facts->hintButton);
     if (hint)
         focusKept_ = true;
@@ -995,7 +999,7 @@ void Monkey::pressButton(QPushButton *b, Qt::MouseButton mouse) {
     hold_.target = hit;
     hold_.window = visit_.window;
     if (visit_.isPage() && hit) {
-        hold_.onCheck = hit->objectName() == QLatin1String(kCheck);
+        hold_.onCheck = hit->objectName() == QLatin1String(visit_.facts->checkButton);
         hold_.onHint = visit_.facts->hintButton && hit->objectName() == QLatin1String(visit_.facts->hintButton);
     }
     if (hold_.onCheck && hit->isEnabled()) {
@@ -1063,7 +1067,7 @@ void Monkey::endHold() {
         if (hold_.onCheck) {
             visit_.answersShown = false;
             // A disabled button (a draw came during the hold) has no hold to end.
-            QWidget *check = visit_.item(kCheck);
+            QWidget *check = visit_.item(visit_.facts->checkButton);
             releasedCheck_ = hold_.showedAnswers && check && check->isEnabled();
         }
         if (hold_.onHint)
@@ -1084,14 +1088,14 @@ void Monkey::clickSomewhere() {
     if (hit) {
         // Over a button after all: only harmless ones are clicked here.
         const QString name = hit->objectName();
-        if (name == QLatin1String(kExit) || name == QLatin1String(kContentsExit) ||
-            (visit_.isPage() && name == QLatin1String(visit_.facts->contentsButton)) || !visit_.isPage())
+        if (!visit_.isPage() || name == QLatin1String(visit_.facts->exitButton) ||
+            name == QLatin1String(visit_.facts->contentsButton))
             return;
         if (hit->isEnabled())
             expectedClicks_ = QList<QString>{hit->objectName()};
         if (visit_.facts->hintButton && name == QLatin1String(visit_.facts->hintButton))
             focusKept_ = true;
-        if (name == QLatin1String(kCheck) && hit->isEnabled())
+        if (name == QLatin1String(visit_.facts->checkButton) && hit->isEnabled())
             releasedCheck_ = true;
     }
     QTest::mouseClick(handle(), Qt::LeftButton, {}, pos);
@@ -1101,8 +1105,9 @@ void Monkey::space() {
     QWidget *focus = visit_.window->focusWidget();
     auto *b = qobject_cast<QPushButton *>(focus);
     // Pupils seldom end the program on purpose: mostly they move on instead.
-    if (b && (b->objectName() == QLatin1String(kExit) || b->objectName() == QLatin1String(kContentsExit)) &&
-        dice_.chance(0.95)) {
+    const bool ends = b && (visit_.isPage() ? b->objectName() == QLatin1String(visit_.facts->exitButton)
+                                            : visit_.contents && b == visit_.contents->exitButton());
+    if (ends && dice_.chance(0.95)) {
         tab();
         return;
     }
@@ -1387,14 +1392,14 @@ void Monkey::afterEvent() {
     }
     if (now != visit_.window) {
         ++counts_.switches;
-        const int number = now->objectName().mid(4).toInt();
+        const int number = qobject_cast<shell::ContentsPage *>(now) ? kContents : pageNumberOf(now);
         if (number != expectedTarget_)
-            violation(QStringLiteral("%1 opened, expected Form%2").arg(now->objectName()).arg(expectedTarget_));
+            violation(QStringLiteral("%1 opened, expected %2").arg(now->objectName(), targetName(expectedTarget_)));
         arrive(now);
         return;
     }
     if (expectedTarget_ != 0)
-        violation(QStringLiteral("Form%1 was asked for and did not open").arg(expectedTarget_));
+        violation(QStringLiteral("%1 was asked for and did not open").arg(targetName(expectedTarget_)));
     if (visit_.isPage())
         checkPage();
 }
@@ -1412,31 +1417,32 @@ void Monkey::checkPage() {
         auto *l = qobject_cast<QLabel *>(visit_.item(name));
         return l ? l->text() : QString();
     };
-    QWidget *check = visit_.item(kCheck);
+    QWidget *check = visit_.item(facts.checkButton);
     if (check && check->isEnabled() != visit_.checkEnabled)
         violation(QStringLiteral("the answer-check button is %1").arg(check->isEnabled() ? "enabled" : "disabled"));
     for (size_t i = 0; i < facts.answerBoxes.size(); ++i) {
-        if (visible(markLabel(i)) != visit_.marksShown)
+        if (visible(facts.markLabels[i]) != visit_.marksShown)
             violation(QStringLiteral("mark %1 is %2").arg(i).arg(visit_.marksShown ? "hidden" : "shown"));
-        else if (visit_.marksShown && caption(markLabel(i)) != visit_.marks[i])
+        else if (visit_.marksShown && caption(facts.markLabels[i]) != visit_.marks[i])
             violation(QStringLiteral("mark %1 is %2, the answer %3 against %4 gives %5")
                           .arg(i)
-                          .arg(caption(markLabel(i)), shown(visit_.answers[i]),
+                          .arg(caption(facts.markLabels[i]), shown(visit_.answers[i]),
                                shown(visit_.box(facts.answerBoxes[i])->text()), visit_.marks[i]));
-        if (visit_.graded && caption(answerLabel(i)) != visit_.answers[i])
+        if (visit_.graded && caption(facts.answerLabels[i]) != visit_.answers[i])
             violation(QStringLiteral("answer %1 reads %2, the formula gives %3")
                           .arg(i)
-                          .arg(shown(caption(answerLabel(i))), shown(visit_.answers[i])));
-        if (!visit_.graded && !caption(answerLabel(i)).isEmpty())
+                          .arg(shown(caption(facts.answerLabels[i])), shown(visit_.answers[i])));
+        if (!visit_.graded && !caption(facts.answerLabels[i]).isEmpty())
             violation(
-                QStringLiteral("answer %1 reads %2 before any grading").arg(i).arg(shown(caption(answerLabel(i)))));
-        if (visible(answerLabel(i)) != visit_.answersShown || visible(answerUnitLabel(i)) != visit_.answersShown)
+                QStringLiteral("answer %1 reads %2 before any grading").arg(i).arg(shown(caption(facts.answerLabels[i]))));
+        if (visible(facts.answerLabels[i]) != visit_.answersShown || visible(facts.unitLabels[i]) != visit_.answersShown)
             violation(
                 QStringLiteral("answer %1 is %2 while the answer-check button is %3")
                     .arg(i)
-                    .arg(visible(answerLabel(i)) ? "shown" : "hidden", visit_.answersShown ? "held" : "not held"));
+                    .arg(visible(facts.answerLabels[i]) ? "shown" : "hidden", visit_.answersShown ? "held" : "not held"));
     }
-    if (facts.partialAreas && visit_.graded &&
+    // Only the pages whose formulas have partial areas give them texts.
+    if (visit_.graded && !visit_.partial2.isEmpty() &&
         (caption("Label2") != visit_.partial2 || caption("Label3") != visit_.partial3))
         violation(QStringLiteral("partial areas read %1 and %2, the formulas give %3 and %4")
                       .arg(shown(caption("Label2")), shown(caption("Label3")), shown(visit_.partial2),

@@ -6,6 +6,7 @@
 #include "navigator.h"
 #include "registry.h"
 #include "support/pagetesting.h"
+#include "support/testpages.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -19,7 +20,7 @@ QList<QWidget *> openMainWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QList<QWidget *> open;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName().startsWith("Form"))
+        if (w->isVisible() && qobject_cast<toolkit::LayoutWindow *>(w))
             open.append(w);
     return open;
 }
@@ -49,6 +50,8 @@ private slots:
     void closeRequestUnloadsAndEnds();
     void contentsLayout();
     void contentsTabOrder();
+    void otherRegistries_data();
+    void otherRegistries();
     void homePageButtonAnnouncesALikelyClick_data();
     void homePageButtonAnnouncesALikelyClick();
 
@@ -58,7 +61,7 @@ private:
 
 void NavigationTest::cleanup() {
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName().startsWith("Form"))
+        if (qobject_cast<toolkit::LayoutWindow *>(w))
             delete w;
 }
 
@@ -91,7 +94,7 @@ void NavigationTest::everyContentsButtonOpensItsPage() {
         QCOMPARE(page->objectName(), "Form" + number);
         QCOMPARE(page->windowTitle(), "面積" + number);
         QCOMPARE(nav.mainWindow(), page);
-        click(page, entries[i].definition().contentsButton);
+        click(page, entries[i].definition().roles.contents);
     }
 }
 
@@ -135,7 +138,7 @@ void NavigationTest::exitEndsEverything() {
     QCOMPARE(ended.count(), 1);
     QVERIFY(openMainWindows().isEmpty());
     QCOMPARE(nav.mainWindow(), nullptr);
-    nav.switchTo(1);  // nothing opens once the program is ending
+    nav.showPage(0);  // nothing opens once the program is ending
     QVERIFY(openMainWindows().isEmpty());
 }
 
@@ -193,6 +196,58 @@ void NavigationTest::contentsTabOrder() {
         QTest::keyClick(contents.windowHandle(), Qt::Key_Tab);
         QCOMPARE(contents.focusWidget()->objectName(), name);
     }
+}
+
+void NavigationTest::otherRegistries_data() {
+    QTest::addColumn<std::span<const pages::PageEntry>>("registry");
+    QTest::addColumn<QSize>("size");  // the rows grow, the columns stay two
+    QTest::newRow("eleven pages") << std::span<const pages::PageEntry>(testing::kElevenPages) << QSize(442, 295);
+    QTest::newRow("three pages") << std::span<const pages::PageEntry>(testing::kThreePages) << QSize(442, 135);
+}
+
+// The contents page and the navigator follow the registry they are given.
+void NavigationTest::otherRegistries() {
+    QFETCH(std::span<const pages::PageEntry>, registry);
+    QFETCH(QSize, size);
+    Navigator nav(random_, registry);
+    nav.start();
+    QCOMPARE(onlyMainWindow()->objectName(), QString("Test1"));
+    for (size_t i = 0; i < registry.size(); ++i) {
+        click(onlyMainWindow(), "Command6");
+        auto *contents = qobject_cast<shell::ContentsPage *>(onlyMainWindow());
+        QVERIFY(contents);
+        QCOMPARE(contents->size(), size);
+        if (i == 0) {
+            // Every control inside the window, none on another, the tab order
+            // through the pages and then the exit and home-page buttons.
+            QList<QWidget *> controls = contents->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            QCOMPARE(controls.size(), qsizetype(2 * registry.size() + 2));
+            for (QWidget *w : controls) {
+                QVERIFY2(contents->rect().contains(w->geometry()), qPrintable(w->objectName()));
+                for (QWidget *other : controls)
+                    QVERIFY2(w == other || !w->geometry().intersects(other->geometry()),
+                             qPrintable(w->objectName() + " on " + other->objectName()));
+            }
+            QVERIFY(QTest::qWaitForWindowActive(contents));
+            QList<QWidget *> order;
+            for (size_t k = 1; k < registry.size(); ++k)
+                order << contents->pageButton(k);
+            order << contents->exitButton() << contents->homePageButton() << contents->pageButton(0);
+            QCOMPARE(contents->focusWidget(), contents->pageButton(0));
+            for (QWidget *next : order) {
+                QTest::keyClick(contents->windowHandle(), Qt::Key_Tab);
+                QCOMPARE(contents->focusWidget(), next);
+            }
+        }
+        QCOMPARE(contents->pageButton(i)->text(), QString::fromUtf8(registry[i].number));
+        QTest::mouseClick(contents->pageButton(i), Qt::LeftButton);
+        QWidget *page = onlyMainWindow();
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QString("Test%1").arg(i + 1));
+        QCOMPARE(page->windowTitle(), QString("テスト%1").arg(i + 1));
+    }
+    click(onlyMainWindow(), "Command5");
+    QVERIFY(openMainWindows().isEmpty());
 }
 
 void NavigationTest::homePageButtonAnnouncesALikelyClick_data() {

@@ -72,19 +72,20 @@ int main(int argc, char **argv) {
         page.showCentred();
         // A draw, then the first problem answered right and the rest left empty.
         page.button(def.draws.front().button)->click();
-        page.button(pages::kGradeButton)->click();
-        page.box(def.problems.front().answerBox)->setText(page.label(pages::ExercisePage::answerLabel(0))->text());
-        page.button(pages::kGradeButton)->click();
+        page.button(def.roles.grade)->click();
+        const pages::Slot &first = def.problems.front();
+        page.box(first.answer)->setText(page.label(first.answerLabel)->text());
+        page.button(def.roles.grade)->click();
         const QString stem = QStringLiteral("page%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         ok &= save(&page, dir, stem + QStringLiteral(".png"));
-        if (def.hintButton) {
-            QWidget *hint = page.button(def.hintButton);
+        if (def.roles.hint) {
+            QWidget *hint = page.button(def.roles.hint);
             holdMouse(hint, QEvent::MouseButtonPress);
             ok &= save(&page, dir, stem + QStringLiteral("-hint.png"));
             holdMouse(hint, QEvent::MouseButtonRelease);
         }
         if (answers) {
-            QWidget *check = page.button(pages::kCheckButton);
+            QWidget *check = page.button(def.roles.check);
             holdMouse(check, QEvent::MouseButtonPress);
             ok &= save(&page, dir, stem + QStringLiteral("-answers.png"));
             holdMouse(check, QEvent::MouseButtonRelease);

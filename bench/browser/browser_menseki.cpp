@@ -51,7 +51,7 @@ int main(int argc, char **argv) {
     pages::ClockRandom random;
     shell::Navigator navigator(random);
     navigator.start();
-    navigator.switchTo(shell::Navigator::kContents);
+    navigator.showContents();
 
     QElapsedTimer sincePointed;
     QPushButton *button = nullptr;

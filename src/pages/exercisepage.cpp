@@ -8,17 +8,12 @@
 #include <QMessageBox>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <ranges>
 
 namespace pages {
 
 namespace {
-
-constexpr std::array kAnswerLabels = {"Label7(0)", "Label7(1)"};
-constexpr std::array kMarkLabels = {"Label8(0)", "Label8(1)"};
-constexpr std::array kAnswerUnitLabels = {"Label9(0)", "Label9(1)"};
 
 const QString kRight = QStringLiteral("○");
 const QString kWrong = QStringLiteral("×");
@@ -44,9 +39,9 @@ std::vector<const toolkit::Control *> readingOrder(std::vector<const toolkit::Co
 std::vector<const char *> tabOrder(const PageDefinition &d) {
     std::vector<const char *> order;
     for (const Slot &s : d.problems)
-        order.push_back(s.answerBox);
+        order.push_back(s.answer);
     const auto isAnswer = [&](const toolkit::Control &c) {
-        return std::ranges::any_of(d.problems, [&](const Slot &s) { return std::strcmp(s.answerBox, c.name) == 0; });
+        return std::ranges::any_of(d.problems, [&](const Slot &s) { return std::strcmp(s.answer, c.name) == 0; });
     };
     std::vector<const toolkit::Control *> boxes, buttons;
     for (const toolkit::Control &c : d.window.controls) {
@@ -62,63 +57,59 @@ std::vector<const char *> tabOrder(const PageDefinition &d) {
 }
 
 std::vector<const char *> holdButtonsOf(const PageDefinition &d) {
-    std::vector<const char *> names{kCheckButton};
-    if (d.hintButton)
-        names.push_back(d.hintButton);
+    std::vector<const char *> names{d.roles.check};
+    if (d.roles.hint)
+        names.push_back(d.roles.hint);
     return names;
 }
 
 }  // namespace
 
-const char *ExercisePage::answerLabel(size_t slot) { return kAnswerLabels.at(slot); }
-const char *ExercisePage::markLabel(size_t slot) { return kMarkLabels.at(slot); }
-const char *ExercisePage::answerUnitLabel(size_t slot) { return kAnswerUnitLabels.at(slot); }
-
 ExercisePage::ExercisePage(const PageDefinition &definition, RandomSource &random)
     : LayoutWindow(definition.window, holdButtonsOf(definition)), def_(definition), random_(random) {
-    for (size_t i = 0; i < def_.problems.size(); ++i) {
-        setVisible(answerLabel(i), false);
-        setVisible(markLabel(i), false);
-        setVisible(answerUnitLabel(i), false);
+    for (const Slot &s : def_.problems) {
+        setVisible(s.answerLabel, false);
+        setVisible(s.mark, false);
+        setVisible(s.unit, false);
     }
     for (const char *name : def_.hiddenAtLoad)
         setVisible(name, false);
     showHint(false);
-    button(kCheckButton)->setEnabled(false);
+    button(def_.roles.check)->setEnabled(false);
     for (const toolkit::Control &c : def_.window.controls)
         if (c.kind == toolkit::Kind::TextBox && c.isCamouflaged())
             box(c.name)->setFocusPolicy(Qt::ClickFocus);
 
     setTabOrder(tabOrder(def_));
-    box(def_.problems.front().answerBox)->setFocus();
+    box(def_.problems.front().answer)->setFocus();
 
     for (const Draw &d : def_.draws)
         connect(button(d.button), &QPushButton::clicked, this, [this, &d] { draw(d); });
-    connect(button(kGradeButton), &QPushButton::clicked, this, &ExercisePage::grade);
-    connect(holdButton(kCheckButton), &toolkit::HoldButton::mouseDown, this, [this] { showAnswers(true); });
-    connect(holdButton(kCheckButton), &toolkit::HoldButton::mouseUp, this, [this] {
+    connect(button(def_.roles.grade), &QPushButton::clicked, this, &ExercisePage::grade);
+    connect(holdButton(def_.roles.check), &toolkit::HoldButton::mouseDown, this, [this] { showAnswers(true); });
+    connect(holdButton(def_.roles.check), &toolkit::HoldButton::mouseUp, this, [this] {
         showAnswers(false);
         focusFirstAnswer();
     });
-    if (def_.hintButton) {
-        toolkit::HoldButton *hint = holdButton(def_.hintButton);
+    if (def_.roles.hint) {
+        toolkit::HoldButton *hint = holdButton(def_.roles.hint);
         hint->setFocusPolicy(Qt::TabFocus);  // holding it must not move the focus
         connect(hint, &toolkit::HoldButton::mouseDown, this, [this] { showHint(true); });
         connect(hint, &toolkit::HoldButton::mouseUp, this, [this] { showHint(false); });
     }
-    connect(button(def_.contentsButton), &QPushButton::clicked, this, &ExercisePage::contentsRequested);
-    connect(button(kExitButton), &QPushButton::clicked, this, &ExercisePage::exitRequested);
+    connect(button(def_.roles.contents), &QPushButton::clicked, this, &ExercisePage::contentsRequested);
+    connect(button(def_.roles.exit), &QPushButton::clicked, this, &ExercisePage::exitRequested);
 }
 
 void ExercisePage::setVisible(const char *name, bool shown) { item(name)->setVisible(shown); }
 
-void ExercisePage::focusFirstAnswer() { box(def_.problems.front().answerBox)->setFocus(); }
+void ExercisePage::focusFirstAnswer() { box(def_.problems.front().answer)->setFocus(); }
 
 void ExercisePage::setCheckEnabled(bool enabled) {
     // A draw during a hold disables the button before its release arrives.
     if (!enabled && answersShown_)
         showAnswers(false);
-    button(kCheckButton)->setEnabled(enabled);
+    button(def_.roles.check)->setEnabled(enabled);
 }
 
 void ExercisePage::draw(const Draw &d) {
@@ -134,8 +125,8 @@ void ExercisePage::draw(const Draw &d) {
         reportFault();
         return;
     }
-    for (size_t i = 0; i < def_.problems.size(); ++i)
-        setVisible(markLabel(i), false);
+    for (const Slot &s : def_.problems)
+        setVisible(s.mark, false);
     sheet.commit();
     focusFirstAnswer();
     setCheckEnabled(false);
@@ -145,28 +136,26 @@ void ExercisePage::grade() {
     Sheet sheet(*this);
     try {
         // Every area is computed before the first slot is marked.
-        for (size_t i = 0; i < def_.problems.size(); ++i)
-            sheet.setNumber(answerLabel(i), def_.problems[i].area(sheet));
+        for (const Slot &s : def_.problems)
+            sheet.setNumber(s.answerLabel, s.area(sheet));
     } catch (const ArithmeticFault &) {
         reportFault();
         return;
     }
-    for (size_t i = 0; i < def_.problems.size(); ++i) {
-        const bool right = sheet.text(answerLabel(i)) == sheet.text(def_.problems[i].answerBox);
-        sheet.setText(markLabel(i), right ? kRight : kWrong);
-    }
+    for (const Slot &s : def_.problems)
+        sheet.setText(s.mark, sheet.text(s.answerLabel) == sheet.text(s.answer) ? kRight : kWrong);
     sheet.commit();
-    for (size_t i = 0; i < def_.problems.size(); ++i)
-        setVisible(markLabel(i), true);
+    for (const Slot &s : def_.problems)
+        setVisible(s.mark, true);
     focusFirstAnswer();
     setCheckEnabled(true);
 }
 
 void ExercisePage::showAnswers(bool shown) {
     answersShown_ = shown;
-    for (size_t i = 0; i < def_.problems.size(); ++i) {
-        setVisible(answerLabel(i), shown);
-        setVisible(answerUnitLabel(i), shown);
+    for (const Slot &s : def_.problems) {
+        setVisible(s.answerLabel, shown);
+        setVisible(s.unit, shown);
     }
 }
 

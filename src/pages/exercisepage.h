@@ -22,45 +22,52 @@ struct Draw {
     void (*fill)(Sheet &);             // draws, copies and derived boxes, in order
 };
 
-// A problem slot: its answer box and the formula of its area. Its answer,
-// mark and answer unit labels are Label7(i), Label8(i) and Label9(i).
+// The controls the framework drives on every page, by their layout names.
+struct Roles {
+    const char *grade;
+    const char *check;           // held to show the answers
+    const char *exit;
+    const char *contents;
+    const char *hint = nullptr;  // held to show the hint items, on the pages that have them
+};
+
+// A problem slot: the box the pupil types the area into, the labels the
+// framework fills and shows for it, and the formula of its area.
 struct Slot {
-    const char *answerBox;
-    Real (*area)(Sheet &);  // in the exact operation order of the page's formula
+    const char *answer;
+    const char *answerLabel;  // the computed area, shown while the check button is held
+    const char *mark;         // "○" or "×" after a grading
+    const char *unit;         // shown with the answer label
+    Real (*area)(Sheet &);    // in the exact operation order of the page's formula
 };
 
 // Everything one page adds to the framework.
 struct PageDefinition {
     toolkit::WindowSpec window;
+    Roles roles;
     std::vector<Draw> draws;
     std::vector<Slot> problems;
-    const char *contentsButton;
-    const char *hintButton = nullptr;
     std::vector<const char *> hintItems = {};     // shown while the hint button is held
     std::vector<const char *> hiddenAtLoad = {};  // besides the slots' labels and the hint items
 };
-
-// The grade, answer-check and exit buttons have the same names on every page.
-inline constexpr const char *kGradeButton = "Command1";
-inline constexpr const char *kCheckButton = "Command4";
-inline constexpr const char *kExitButton = "Command5";
 
 class ExercisePage : public toolkit::LayoutWindow {
     Q_OBJECT
 public:
     ExercisePage(const PageDefinition &definition, RandomSource &random);
 
-    static const char *answerLabel(size_t slot);
-    static const char *markLabel(size_t slot);
-    static const char *answerUnitLabel(size_t slot);
+    const PageDefinition &definition() const { return def_; }
+
+    // What the draw and grade buttons do; a worksheet or a test may run them
+    // without a click. A fault shows its message and changes nothing.
+    void draw(const Draw &d);
+    void grade();
 
 signals:
     void contentsRequested();
     void exitRequested();
 
 private:
-    void draw(const Draw &d);
-    void grade();
     void showAnswers(bool shown);
     void showHint(bool shown);
     void setVisible(const char *name, bool shown);

@@ -77,9 +77,12 @@ const std::vector<const char *> kLimits = {"Text1(0)", "Text1(1)"};
 const PageDefinition &page03() {
     static const PageDefinition page{
         .window = {"Form3", "面積3", 7215, 6690, kBlue, {}, kLayout},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6"},
         .draws = {{"Command2", 1, kClears, kLimits, fill}, {"Command3", 2, kClears, kLimits, fill}},
-        .problems = {{"Text3(0)", byRadius}, {"Text3(1)", byDiameter}},
-        .contentsButton = "Command6",
+        .problems = {
+            {.answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = byRadius},
+            {.answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = byDiameter},
+        },
     };
     return page;
 }

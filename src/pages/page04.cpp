@@ -110,9 +110,12 @@ const std::vector<const char *> kLimits = {"Text4(0)", "Text4(1)"};
 const PageDefinition &page04() {
     static const PageDefinition page{
         .window = {"Form4", "面積4", 7215, 6825, kBlue, {}, kLayout},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command3"},
         .draws = {{"Command2", 1, kClears, kLimits, fill}},
-        .problems = {{"Text3(0)", trapezoid}, {"Text3(1)", parallelogram}},
-        .contentsButton = "Command3",
+        .problems = {
+            {.answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = trapezoid},
+            {.answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = parallelogram},
+        },
         .hiddenAtLoad = {"Text2(1)", "Label3(1)"},
     };
     return page;

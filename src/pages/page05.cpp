@@ -112,10 +112,12 @@ const std::vector<const char *> kLimits = {"Text1(0)", "Text4(1)"};
 const PageDefinition &page05() {
     static const PageDefinition page{
         .window = {"Form5", "面積5", 7215, 6690, kBlue, {}, kLayout},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command3", .hint = "Command6"},
         .draws = {{"Command2", 1, kClears, kLimits, fill}},
-        .problems = {{"Text3(0)", trapezoid}, {"Text3(1)", twoTriangles}},
-        .contentsButton = "Command3",
-        .hintButton = "Command6",
+        .problems = {
+            {.answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = trapezoid},
+            {.answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = twoTriangles},
+        },
         .hintItems = {"Line9", "Label1"},
     };
     return page;

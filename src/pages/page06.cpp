@@ -124,10 +124,12 @@ const std::vector<const char *> kLimits = {"Text2(0)", "Text1(1)"};
 const PageDefinition &page06() {
     static const PageDefinition page{
         .window = {"Form6", "面積6", 7215, 6690, kBlue, {}, kLayout},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command3", .hint = "Command6"},
         .draws = {{"Command2", 1, kClears, kLimits, fill}},
-        .problems = {{"Text3(0)", rectangleAndSemicircle}, {"Text3(1)", polygon}},
-        .contentsButton = "Command3",
-        .hintButton = "Command6",
+        .problems = {
+            {.answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = rectangleAndSemicircle},
+            {.answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = polygon},
+        },
         .hintItems = {"Line10", "Line38", "Line39", "Line26", "Line32", "Label1", "Label12"},
     };
     return page;

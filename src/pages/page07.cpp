@@ -90,18 +90,16 @@ void fill(Sheet &s) {
     s.setNumber("Text6", s.num("Text1") * 3.5);
 }
 
-// Two half-squares into Label2, the square into Label3; each partial area is
-// added as its text reads back, rounded to 15 significant digits.
+// The two half-squares and the square, each through its partial-area label.
 Real polygon(Sheet &s) {
     const Real a = s.num("Text5");
     const Real b = s.num("Text3");
     const Real c = s.num("Text3");
-    s.setNumber("Label2", ((s.num("Text5") * a) + (c * b)) / 2);
+    const Real halfSquares = s.partialArea("Label2", ((s.num("Text5") * a) + (c * b)) / 2);
     const Real d = s.num("Text3");
     const Real e = s.num("Text4");
-    s.setNumber("Label3", (s.num("Text6") - d) * e);
-    const Real f = s.num("Label3");
-    return s.num("Label2") + f;
+    const Real square = s.partialArea("Label3", (s.num("Text6") - d) * e);
+    return halfSquares + square;
 }
 
 }  // namespace
@@ -109,10 +107,9 @@ Real polygon(Sheet &s) {
 const PageDefinition &page07() {
     static const PageDefinition page{
         .window = {"Form7", "面積7", 8265, 6690, kBlue, {9.75, Weight::Bold}, kLayout},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .hint = "Command3"},
         .draws = {{"Command2", 1, {"Text7"}, {"Text1"}, fill}},
-        .problems = {{"Text7", polygon}},
-        .contentsButton = "Command6",
-        .hintButton = "Command3",
+        .problems = {{.answer = "Text7", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = polygon}},
         .hintItems = {"Line35", "Line36", "Label4"},
         .hiddenAtLoad = {"Label2", "Label3"},
     };

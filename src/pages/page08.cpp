@@ -69,11 +69,11 @@ void fill(Sheet &s) {
 }
 
 // Both semicircles make one circle of diameter d; the rest is (L - d) x d.
-// The answer adds the partial areas as their labels read.
+// Each goes through its partial-area label.
 Real track(Sheet &s) {
-    s.setNumber("Label2", ((s.num("Text1") / 2) * (s.num("Text1") / 2)) * 3.14);
-    s.setNumber("Label3", (s.num("Text2") - s.num("Text1")) * s.num("Text1"));
-    return s.num("Label2") + s.num("Label3");
+    const Real circle = s.partialArea("Label2", ((s.num("Text1") / 2) * (s.num("Text1") / 2)) * 3.14);
+    const Real rectangle = s.partialArea("Label3", (s.num("Text2") - s.num("Text1")) * s.num("Text1"));
+    return circle + rectangle;
 }
 
 }  // namespace
@@ -81,10 +81,9 @@ Real track(Sheet &s) {
 const PageDefinition &page08() {
     static const PageDefinition page{
         .window = {"Form8", "面積8", 8265, 6690, kBlue, {}, kLayout},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .hint = "Command3"},
         .draws = {{"Command2", 1, {"Text7"}, {"Text1"}, fill}},
-        .problems = {{"Text7", track}},
-        .contentsButton = "Command6",
-        .hintButton = "Command3",
+        .problems = {{.answer = "Text7", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = track}},
         .hintItems = {"Label1", "Line3", "Line4", "Line5", "Line6", "Shape4", "Shape5"},
     };
     return page;

@@ -88,15 +88,15 @@ void fill(Sheet &s) {
     s.setNumber("Text9", s.num("Text1") * 3.5);
 }
 
-// The enclosing rectangle less its four corner triangles, each taken as its
-// label reads.
+// The enclosing rectangle less its four corner triangles, each of the two
+// through its partial-area label.
 Real quadrilateral(Sheet &s) {
-    s.setNumber("Label2", ((((s.num("Text1") * s.num("Text2")) + (s.num("Text4") * s.num("Text3"))) +
-                            (s.num("Text6") * s.num("Text5"))) +
-                           (s.num("Text9") * s.num("Text8"))) /
-                              2);
-    s.setNumber("Label3", (s.num("Text1") + s.num("Text9")) * (s.num("Text3") + s.num("Text2")));
-    return s.num("Label3") - s.num("Label2");
+    const Real triangles = s.partialArea("Label2", ((((s.num("Text1") * s.num("Text2")) + (s.num("Text4") * s.num("Text3"))) +
+                                                     (s.num("Text6") * s.num("Text5"))) +
+                                                    (s.num("Text9") * s.num("Text8"))) /
+                                                       2);
+    const Real rectangle = s.partialArea("Label3", (s.num("Text1") + s.num("Text9")) * (s.num("Text3") + s.num("Text2")));
+    return rectangle - triangles;
 }
 
 }  // namespace
@@ -104,10 +104,9 @@ Real quadrilateral(Sheet &s) {
 const PageDefinition &page09() {
     static const PageDefinition page{
         .window = {"Form9", "面積9", 8265, 6690, kBlue, {}, kLayout},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .hint = "Command3"},
         .draws = {{"Command2", 1, {"Text7"}, {"Text1"}, fill}},
-        .problems = {{"Text7", quadrilateral}},
-        .contentsButton = "Command6",
-        .hintButton = "Command3",
+        .problems = {{.answer = "Text7", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = quadrilateral}},
         .hintItems = {"Label1", "Shape1", "Line29", "Line30", "Line31", "Line32"},
     };
     return page;

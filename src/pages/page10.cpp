@@ -93,11 +93,12 @@ void fill(Sheet &s) {
 }
 
 // The big trapezoid less the notch's two triangles on their common base, each
-// taken as its label reads.
+// of the two through its partial-area label.
 Real notchedTrapezoid(Sheet &s) {
-    s.setNumber("Label2", ((s.num("Text3") + s.num("Text4")) * (s.num("Text6") + s.num("Text5"))) / 2);
-    s.setNumber("Label3", (((s.num("Text1") + s.num("Text2")) * s.num("Text5")) + (s.num("Text6") * s.num("Text2"))) / 2);
-    return s.num("Label2") - s.num("Label3");
+    const Real trapezoid = s.partialArea("Label2", ((s.num("Text3") + s.num("Text4")) * (s.num("Text6") + s.num("Text5"))) / 2);
+    const Real triangles =
+        s.partialArea("Label3", (((s.num("Text1") + s.num("Text2")) * s.num("Text5")) + (s.num("Text6") * s.num("Text2"))) / 2);
+    return trapezoid - triangles;
 }
 
 }  // namespace
@@ -105,10 +106,9 @@ Real notchedTrapezoid(Sheet &s) {
 const PageDefinition &page10() {
     static const PageDefinition page{
         .window = {"Form10", "面積10", 8265, 6690, kBlue, {}, kLayout},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .hint = "Command3"},
         .draws = {{"Command2", 1, {"Text7"}, {"Text1"}, fill}},
-        .problems = {{"Text7", notchedTrapezoid}},
-        .contentsButton = "Command6",
-        .hintButton = "Command3",
+        .problems = {{.answer = "Text7", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = notchedTrapezoid}},
         .hintItems = {"Label1", "Line29", "Line30", "Line33", "Line34", "Line35", "Line36"},
     };
     return page;

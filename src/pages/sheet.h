@@ -34,6 +34,13 @@ public:
     void setText(const char *name, const QString &text);
     void setNumber(const char *name, Real value) { setText(name, numberText(value.value())); }
     void copy(const char *target, const char *source) { setText(target, text(source)); }
+    // A partial area kept in a label between the steps of a grading: the
+    // label's caption becomes NumberText(area), and the area comes back as
+    // LenientNumber of that caption, so rounded to 15 significant digits.
+    Real partialArea(const char *label, Real area) {
+        setNumber(label, area);
+        return num(label);
+    }
 
     // Maximum length of a box, 0 meaning no limit.
     int limit(const char *name) const;

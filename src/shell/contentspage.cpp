@@ -4,13 +4,11 @@
 #include "contentspage.h"
 
 #include "palette.h"
-#include "registry.h"
 
 #include <QEvent>
 
-#include <array>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace shell {
 
@@ -19,75 +17,95 @@ namespace {
 using namespace toolkit;
 
 using pages::palette::kGreen;
-constexpr std::uint32_t kTopicBack = 0x00E0E0E0, kHomePageGreen = 0x0000FF00;
-constexpr std::array kButtons = {"Command1", "Command2", "Command3", "Command4", "Command5",
-                                 "Command6", "Command7", "Command8", "Command9", "Command10"};
-constexpr std::array kLabels = {"Label1", "Label2", "Label3", "Label4", "Label5",
-                                "Label6", "Label7", "Label8", "Label9", "Label10"};
-constexpr const char *kExit = "Command11";
-constexpr const char *kHomePage = "Command12";
+constexpr std::uint32_t kWindowGrey = 0x00808080, kTopicBack = 0x00E0E0E0, kHomePageGreen = 0x0000FF00;
 
-// Pages 1 to 5 stand in the left column, 6 to 10 in the right, a row every
-// 600 twips; each topic label stands right of its button.
-constexpr int kPerColumn = 5;
-constexpr int kRowTop = 120, kRowStep = 600;
-constexpr int kButtonLeft[] = {240, 3240};
-constexpr int kLabelLeft[] = {1080, 3960};
-
-// A page button's caption is its number alone; a screen reader says the topic with it.
-const std::vector<std::string> &spokenPageButtons() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> n;
-        for (const pages::PageEntry &e : pages::pageEntries())
-            n.push_back(std::string(e.number) + "　" + e.topic);
-        return n;
-    }();
-    return names;
-}
-
-const std::vector<Control> &contentsLayout() {
-    static const std::vector<Control> controls = [] {
-        std::vector<Control> c;
-        c.push_back(button(kHomePage, {600, 3120, 2655, 495}, "ホームページへようこそ", kHomePageGreen));
-        c.push_back(button(kExit, {3960, 3120, 1935, 495}, "終了", kGreen).bold(12));
-        const auto pages = pages::pageEntries();
-        const auto place = [](size_t i) {
-            return std::pair{i / kPerColumn, kRowTop + kRowStep * int(i % kPerColumn)};
-        };
-        for (size_t i = pages.size(); i-- > 0;) {
-            const auto [column, top] = place(i);
-            c.push_back(button(kButtons.at(i), {kButtonLeft[column], top, 615, 495}, pages[i].number, kGreen)
-                            .bold(12)
-                            .said(spokenPageButtons().at(i).c_str()));
-        }
-        for (size_t i = pages.size(); i-- > 0;) {
-            const auto [column, top] = place(i);
-            c.push_back(label(kLabels.at(i), {kLabelLeft[column], top, 1935, 495}, pages[i].topic)
-                            .back(kTopicBack)
-                            .bordered()
-                            .centred()
-                            .font(pages[i].topicFont.points, pages[i].topicFont.weight));
-        }
-        return c;
-    }();
-    return controls;
-}
+// The layout's geometry, in twips. The pages fill the left column from the
+// top, then the right one, a row every 600 twips; each topic label stands right
+// of its button. The home-page and exit buttons stand in the row below the
+// last, and the window ends a margin below them.
+struct Column {
+    int buttonLeft, topicLeft;
+};
+constexpr Column kColumns[] = {{240, 1080}, {3240, 3960}};
+constexpr int kFirstRowTop = 120, kRowStep = 600, kRowHeight = 495;
+constexpr int kPageButtonWidth = 615, kTopicWidth = 1935;
+constexpr int kHomePageLeft = 600, kHomePageWidth = 2655;
+constexpr int kExitLeft = 3960, kExitWidth = 1935;
+constexpr int kClientWidth = 6630, kBottomMargin = 210;
 
 }  // namespace
 
-ContentsPage::ContentsPage()
-    : LayoutWindow(toolkit::WindowSpec{"Form20", "目次", 6630, 3825, 0x00808080, {}, contentsLayout()}) {
-    std::vector<const char *> order(kButtons.begin(), kButtons.begin() + long(pages::pageEntries().size()));
-    order.push_back(kExit);
-    order.push_back(kHomePage);
-    setTabOrder(order);
-    button(kButtons[0])->setFocus();
+// The controls of one contents page with the names and texts they point to.
+// Buttons are Command1 … CommandN for the N pages, then the exit and home-page
+// buttons; topic labels are Label1 … LabelN.
+struct ContentsLayout {
+    explicit ContentsLayout(std::span<const pages::PageEntry> entries) : pages(entries) {
+        const size_t n = pages.size();
+        const size_t rows = (n + std::size(kColumns) - 1) / std::size(kColumns);
+        const int bottomRowTop = kFirstRowTop + kRowStep * int(rows);
+        const auto text = [this](std::string s) { return texts.emplace_back(std::move(s)).c_str(); };
+        const auto command = [&](size_t number) { return text("Command" + std::to_string(number)); };
+        exit = command(n + 1);
+        homePage = command(n + 2);
 
-    for (size_t i = 0; i < pages::pageEntries().size(); ++i)
-        connect(button(kButtons[i]), &QPushButton::clicked, this, [this, i] { emit pageRequested(int(i) + 1); });
-    connect(button(kExit), &QPushButton::clicked, this, &ContentsPage::exitRequested);
-    connect(button(kHomePage), &QPushButton::clicked, this, &ContentsPage::homePageRequested);
-    button(kHomePage)->installEventFilter(this);
+        controls.push_back(button(homePage, {kHomePageLeft, bottomRowTop, kHomePageWidth, kRowHeight},
+                                  "ホームページへようこそ", kHomePageGreen));
+        controls.push_back(button(exit, {kExitLeft, bottomRowTop, kExitWidth, kRowHeight}, "終了", kGreen).bold(12));
+        const auto place = [&](size_t i) {
+            return std::pair{kColumns[i / rows], kFirstRowTop + kRowStep * int(i % rows)};
+        };
+        pageButtons.resize(n);
+        for (size_t i = n; i-- > 0;) {
+            const auto [column, top] = place(i);
+            pageButtons[i] = command(i + 1);
+            // A page button's caption is its number alone; a screen reader says the topic with it.
+            const char *spoken = text(std::string(pages[i].number) + "　" + pages[i].topic);
+            controls.push_back(button(pageButtons[i], {column.buttonLeft, top, kPageButtonWidth, kRowHeight},
+                                      pages[i].number, kGreen)
+                                   .bold(12)
+                                   .said(spoken));
+        }
+        for (size_t i = n; i-- > 0;) {
+            const auto [column, top] = place(i);
+            controls.push_back(label(text("Label" + std::to_string(i + 1)), {column.topicLeft, top, kTopicWidth, kRowHeight},
+                                     pages[i].topic)
+                                   .back(kTopicBack)
+                                   .bordered()
+                                   .centred()
+                                   .font(pages[i].topicFont.points, pages[i].topicFont.weight));
+        }
+        window = {"Form20", "目次", kClientWidth, bottomRowTop + kRowHeight + kBottomMargin, kWindowGrey, {}, controls};
+    }
+
+    std::span<const pages::PageEntry> pages;
+    std::deque<std::string> texts;  // a deque keeps every c_str() in place as it grows
+    std::vector<Control> controls;
+    std::vector<const char *> pageButtons;
+    const char *exit;
+    const char *homePage;
+    WindowSpec window;
+};
+
+ContentsPage::ContentsPage(std::span<const pages::PageEntry> pages) : ContentsPage(ContentsLayout(pages)) {}
+
+ContentsPage::ContentsPage(const ContentsLayout &layout) : LayoutWindow(layout.window) {
+    std::vector<const char *> order = layout.pageButtons;
+    order.push_back(layout.exit);
+    order.push_back(layout.homePage);
+    setTabOrder(order);
+
+    for (size_t i = 0; i < layout.pageButtons.size(); ++i) {
+        QPushButton *b = button(layout.pageButtons[i]);
+        pageButtons_.push_back(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { emit pageRequested(int(i)); });
+    }
+    if (!pageButtons_.empty())
+        pageButtons_.front()->setFocus();
+    exit_ = button(layout.exit);
+    homePage_ = button(layout.homePage);
+    connect(exit_, &QPushButton::clicked, this, &ContentsPage::exitRequested);
+    connect(homePage_, &QPushButton::clicked, this, &ContentsPage::homePageRequested);
+    homePage_->installEventFilter(this);
 }
 
 // Watches the home-page button alone.

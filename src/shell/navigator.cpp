@@ -6,7 +6,6 @@
 #include "contentspage.h"
 #include "desktopsession.h"
 #include "exercisepage.h"
-#include "registry.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +13,8 @@
 
 namespace shell {
 
-Navigator::Navigator(pages::RandomSource &random, QObject *parent) : QObject(parent), random_(random) {}
+Navigator::Navigator(pages::RandomSource &random, std::span<const pages::PageEntry> pages, QObject *parent)
+    : QObject(parent), random_(random), pages_(pages) {}
 
 Navigator::~Navigator() {
     ending_ = true;
@@ -24,32 +24,30 @@ Navigator::~Navigator() {
     qDeleteAll(browsers);
 }
 
-void Navigator::start() { switchTo(1); }
+void Navigator::start() { showPage(0); }
 
-toolkit::LayoutWindow *Navigator::create(int target) {
-    if (target == kContents) {
-        auto *contents = new ContentsPage;
-        connect(contents, &ContentsPage::pageRequested, this, &Navigator::switchTo);
-        connect(contents, &ContentsPage::exitRequested, this, &Navigator::end);
-        connect(contents, &ContentsPage::homePageRequested, this, &Navigator::openBrowser);
-        connect(contents, &ContentsPage::homePageApproached, &launcher_, &BrowserLauncher::prepare);
-        return contents;
-    }
-    const auto entries = pages::pageEntries();
-    if (target < 1 || size_t(target) > entries.size() || !entries[size_t(target) - 1].definition)
-        return nullptr;
-    auto *page = new pages::ExercisePage(entries[size_t(target) - 1].definition(), random_);
-    connect(page, &pages::ExercisePage::contentsRequested, this, [this] { switchTo(kContents); });
-    connect(page, &pages::ExercisePage::exitRequested, this, &Navigator::end);
-    return page;
-}
-
-void Navigator::switchTo(int target) {
+void Navigator::showContents() {
     if (ending_)
         return;
-    toolkit::LayoutWindow *next = create(target);
-    if (!next)
-        return;  // a page not built yet: the contents page stays as it is
+    auto *contents = new ContentsPage(pages_);
+    connect(contents, &ContentsPage::pageRequested, this, &Navigator::showPage);
+    connect(contents, &ContentsPage::exitRequested, this, &Navigator::end);
+    connect(contents, &ContentsPage::homePageRequested, this, &Navigator::openBrowser);
+    connect(contents, &ContentsPage::homePageApproached, &launcher_, &BrowserLauncher::prepare);
+    open(contents);
+}
+
+void Navigator::showPage(int index) {
+    if (ending_ || index < 0 || size_t(index) >= pages_.size() || !pages_[size_t(index)].definition)
+        return;
+    auto *page = new pages::ExercisePage(pages_[size_t(index)].definition(), random_);
+    connect(page, &pages::ExercisePage::contentsRequested, this, &Navigator::showContents);
+    connect(page, &pages::ExercisePage::exitRequested, this, &Navigator::end);
+    open(page);
+}
+
+// The new window is built before the old one goes.
+void Navigator::open(toolkit::LayoutWindow *next) {
     if (QWidget *old = main_) {
         // The click that asked for the switch is still being handled inside
         // the old window, so it is hidden now and destroyed once that is over.

@@ -4,9 +4,12 @@
 #pragma once
 
 #include "browserlauncher.h"
+#include "registry.h"
 
 #include <QList>
 #include <QObject>
+
+#include <span>
 
 class QWidget;
 
@@ -25,15 +28,17 @@ namespace shell {
 class Navigator : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kContents = 20;  // Form20; pages are 1 ... 10
-
-    explicit Navigator(pages::RandomSource &random, QObject *parent = nullptr);
+    // The contents page offers `pages`, and they are the pages it opens.
+    explicit Navigator(pages::RandomSource &random, std::span<const pages::PageEntry> pages = pages::pageEntries(),
+                       QObject *parent = nullptr);
     ~Navigator() override;
 
-    // Opens page 1.
+    // Opens the first page.
     void start();
-    // WindowSwitch: unloads the open main window and opens `target` afresh.
-    void switchTo(int target);
+    // WindowSwitch: unloads the open main window and opens the target afresh.
+    void showContents();
+    // A page not built yet, or none at that index, leaves everything as it is.
+    void showPage(int index);
     // Closes every window at once and ends the program.
     void end();
 
@@ -44,11 +49,12 @@ signals:
     void ended();
 
 private:
-    toolkit::LayoutWindow *create(int target);
+    void open(toolkit::LayoutWindow *next);
     void openBrowser();
     void forget(QObject *window);
 
     pages::RandomSource &random_;
+    std::span<const pages::PageEntry> pages_;
     BrowserLauncher launcher_;
     QWidget *main_ = nullptr;
     QList<QWidget *> browsers_;

@@ -44,7 +44,7 @@ void clickHomePageButton(QWidget *contents) {
 
 QWidget *openContents(Navigator &navigator) {
     navigator.start();
-    navigator.switchTo(Navigator::kContents);
+    navigator.showContents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QWidget *contents = navigator.mainWindow();
     if (contents && !QTest::qWaitForWindowExposed(contents))

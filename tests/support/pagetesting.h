@@ -90,10 +90,10 @@ public:
     }
     // The mark label's caption, or "" while it is hidden.
     QString mark(size_t slot) const {
-        QLabel *l = label(pages::ExercisePage::markLabel(slot));
+        QLabel *l = label(page->definition().problems.at(slot).mark);
         return l->isVisible() ? l->text() : QString();
     }
-    QString answer(size_t slot) const { return label(pages::ExercisePage::answerLabel(slot))->text(); }
+    QString answer(size_t slot) const { return label(page->definition().problems.at(slot).answerLabel)->text(); }
 
     ScriptedRandom random;
     std::unique_ptr<pages::ExercisePage> page;

@@ -1,0 +1,174 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's command line.
+#include "commandline.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace shell {
+
+namespace {
+
+const std::string programName = "menseki";
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// The options that QGuiApplication, QApplication and the X11 and Wayland
+// platform plugins read from the command line, without their leading dash;
+// Qt takes them with one dash or two.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr QtOption qtOptions[] = {
+    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},      {"qwindowgeometry", true},    {"geometry", true},
+    {"qwindowtitle", true}, {"title", true},             {"qwindowicon", true},
+    {"icon", true},        {"session", true},            {"display", true},
+    {"name", true},        {"visual", true},             {"style", true},
+    {"stylesheet", true},  {"reverse", false},           {"widgetcount", false},
+    {"nograb", false},     {"dograb", false},            {"testability", false},
+};
+// Qt's options written as "-name=value".
+constexpr std::string_view qtJoinedOptions[] = {"style=", "stylesheet=", "qmljsdebugger="};
+
+const QtOption *findQtOption(std::string_view argument) {
+    if (argument.size() < 2 || argument[0] != '-')
+        return nullptr;
+    argument.remove_prefix(argument[1] == '-' ? 2 : 1);
+    for (const QtOption &option : qtOptions)
+        if (option.name == argument)
+            return &option;
+    return nullptr;
+}
+
+bool isJoinedQtOption(std::string_view argument) {
+    if (argument.size() < 2 || argument[0] != '-')
+        return false;
+    argument.remove_prefix(argument[1] == '-' ? 2 : 1);
+    return std::any_of(std::begin(qtJoinedOptions), std::end(qtJoinedOptions),
+                       [&](std::string_view prefix) { return argument.starts_with(prefix); });
+}
+
+const ProgramOption *findProgramOption(std::string_view name) {
+    for (const ProgramOption &option : programOptions())
+        if (option.name == name || (!option.shortName.empty() && option.shortName == name))
+            return &option;
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<ProgramOption> &programOptions() {
+    static const std::vector<ProgramOption> options = {
+        {"--help", "-h", "", "show this help and end",
+         [](CommandLine &line, std::string_view) {
+             line.helpAsked = true;
+             return std::string();
+         }},
+        {"--version", "", "", "show the version and end",
+         [](CommandLine &line, std::string_view) {
+             line.versionAsked = true;
+             return std::string();
+         }},
+    };
+    return options;
+}
+
+CommandLine parseCommandLine(int argc, char **argv) {
+    CommandLine line;
+    line.qtArguments.push_back(argv[0]);
+    auto fail = [&line](std::string error) {
+        line.action = CommandLine::Action::Fail;
+        line.error = std::move(error);
+        return line;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (const QtOption *qt = findQtOption(argument)) {
+            line.qtArguments.push_back(argv[i]);
+            if (qt->takesValue) {
+                if (i + 1 == argc)
+                    return fail("option " + quoted(argument) + " needs a value");
+                line.qtArguments.push_back(argv[++i]);
+            }
+            continue;
+        }
+        if (isJoinedQtOption(argument)) {
+            line.qtArguments.push_back(argv[i]);
+            continue;
+        }
+        if (argument.size() < 2 || argument[0] != '-' || argument == "--")
+            return fail("unexpected argument " + quoted(argument));
+
+        const std::size_t equals = argument.starts_with("--") ? argument.find('=') : argument.npos;
+        const std::string_view name = argument.substr(0, equals);
+        const ProgramOption *option = findProgramOption(name);
+        if (!option)
+            return fail("unknown option " + quoted(name));
+        std::string_view value;
+        if (option->valueName.empty()) {
+            if (equals != argument.npos)
+                return fail("option " + quoted(name) + " takes no value");
+        } else if (equals != argument.npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < argc) {
+            value = argv[++i];
+        } else {
+            return fail("option " + quoted(name) + " needs a value");
+        }
+        if (std::string error = option->apply(line, value); !error.empty())
+            return fail(std::move(error));
+    }
+    // Help wins over the version, and both over whatever else was asked
+    // for, as long as everything else on the line was good.
+    if (line.helpAsked)
+        line.action = CommandLine::Action::ShowHelp;
+    else if (line.versionAsked)
+        line.action = CommandLine::Action::ShowVersion;
+    return line;
+}
+
+std::string usageText() {
+    std::string text = "Usage: " + programName + " [OPTION]...\n" +
+                       "An area drill in Japanese for elementary-school pupils: ten exercise\n"
+                       "pages on the area of plane figures and a contents page. Without options\n"
+                       "it opens exercise page 1.\n\nOptions:\n";
+    for (const ProgramOption &option : programOptions()) {
+        std::string names = option.shortName.empty() ? "    " : std::string(option.shortName) + ", ";
+        names += option.name;
+        if (!option.valueName.empty())
+            names += " " + std::string(option.valueName);
+        names.resize(std::max<std::size_t>(names.size() + 2, 22), ' ');
+        text += "  " + names + std::string(option.help) + "\n";
+    }
+    text += "\nQt's own options, such as -platform NAME, -display DISPLAY and -style STYLE,\n"
+            "are handed on to Qt.\n";
+    return text;
+}
+
+std::string versionText() { return programName + " " + MENSEKI_VERSION + "\n"; }
+
+std::string failureText(const CommandLine &line) {
+    return programName + ": " + line.error + "\nTry '" + programName + " --help' for more information.\n";
+}
+
+int answerWithoutWindows(const CommandLine &line) {
+    switch (line.action) {
+    case CommandLine::Action::ShowHelp:
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        std::fputs(versionText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Fail:
+        std::fputs(failureText(line).c_str(), stderr);
+        return 2;
+    case CommandLine::Action::Start:
+        break;
+    }
+    return 0;
+}
+
+}  // namespace shell
