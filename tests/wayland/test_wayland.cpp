@@ -42,8 +42,13 @@ QRect extentOf(const QImage &image, QRgb colour) {
     return extent;
 }
 
+constexpr int kContents = -1;  // a row's target: the contents page; else a page's index
+
 QWidget *openMainWindow(Navigator &nav, int target) {
-    nav.switchTo(target);
+    if (target == kContents)
+        nav.showContents();
+    else
+        nav.showPage(target);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QWidget *window = nav.mainWindow();
     if (!window || !QTest::qWaitForWindowExposed(window))
@@ -54,10 +59,11 @@ QWidget *openMainWindow(Navigator &nav, int target) {
 
 void addMainWindowRows(bool withContents) {
     QTest::addColumn<int>("target");
-    for (const pages::PageEntry &entry : pages::pageEntries())
-        QTest::newRow(entry.number) << QByteArray(entry.number).toInt();
+    const auto entries = pages::pageEntries();
+    for (size_t i = 0; i < entries.size(); ++i)
+        QTest::newRow(entries[i].number) << int(i);
     if (withContents)
-        QTest::newRow("contents") << Navigator::kContents;
+        QTest::newRow("contents") << kContents;
 }
 
 }  // namespace
@@ -112,7 +118,7 @@ void WaylandTest::screenShowsTheCaptionAlone() {
 
     const QRect clientDrawn = extentOf(drawn, kPageBack);
     const QRect clientShown = extentOf(screen, kPageBack);
-    const pages::PageDefinition &def = pages::pageEntries()[size_t(target) - 1].definition();
+    const pages::PageDefinition &def = pages::pageEntries()[size_t(target)].definition();
     QCOMPARE(clientShown.size(), QSize(toolkit::pixels(def.window.clientWidth), toolkit::pixels(def.window.clientHeight)));
     QCOMPARE(clientDrawn.size(), clientShown.size());
     const int titleRows = clientDrawn.top();
