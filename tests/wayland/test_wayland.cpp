@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstring>
+
 using shell::Navigator;
 
 namespace {
@@ -74,6 +77,8 @@ private slots:
     void initTestCase();
     void noFrameButtons_data() { addMainWindowRows(true); }
     void noFrameButtons();
+    void controlsKeepTheirPlaces_data() { addMainWindowRows(false); }
+    void controlsKeepTheirPlaces();
     void screenShowsTheCaptionAlone_data() { addMainWindowRows(false); }
     void screenShowsTheCaptionAlone();
 
@@ -101,6 +106,33 @@ void WaylandTest::noFrameButtons() {
     QVERIFY(!(window->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
                                        Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint)));
     QVERIFY(window->minimumSize() != window->maximumSize());
+    nav.end();
+}
+
+// Under the title bar every control stands where its layout puts it in the
+// client area, and an answer label that grows stays centred on its place.
+void WaylandTest::controlsKeepTheirPlaces() {
+    QFETCH(int, target);
+    Navigator nav(random_);
+    nav.start();
+    auto *window = qobject_cast<pages::ExercisePage *>(openMainWindow(nav, target));
+    QVERIFY(window);
+    const QPoint origin = window->clientOrigin();
+    QVERIFY(origin.y() > 0);
+    const pages::PageDefinition &def = pages::pageEntries()[size_t(target)].definition();
+    for (const toolkit::Control &c : def.window.controls)
+        if (c.isWidget())
+            QCOMPARE(window->item(c.name)->geometry(), c.rect().translated(origin));
+    QTest::mouseClick(window->button(def.roles.grade), Qt::LeftButton);
+    for (const pages::Slot &s : def.problems) {
+        const auto layout = std::ranges::find_if(def.window.controls, [&](const toolkit::Control &c) {
+            return std::strcmp(c.name, s.answerLabel) == 0;
+        });
+        QVERIFY(layout != def.window.controls.end());
+        const QRect shown = window->item(s.answerLabel)->geometry();
+        QVERIFY(std::abs(2 * shown.x() + shown.width() - (2 * (layout->rect().x() + origin.x()) + layout->rect().width())) <= 1);
+        QCOMPARE(shown.y(), layout->rect().y() + origin.y());
+    }
     nav.end();
 }
 
