@@ -7,6 +7,7 @@
 // Round trips and cycles default to 10000 each.
 #include "exercisepage.h"
 #include "application.h"
+#include "memory.h"
 #include "navigator.h"
 #include "pagedefinitions.h"
 #include "random.h"
@@ -20,14 +21,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <malloc.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -53,10 +51,7 @@ void settle() {
 
 Memory memoryNow() {
     settle();
-    long long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    const struct mallinfo2 m = mallinfo2();
-    return {resident * sysconf(_SC_PAGESIZE) / 1024, (long long)(m.uordblks + m.hblkhd) / 1024};
+    return {std::llround(bench::residentMiB() * 1024), std::llround(bench::heapInUseMiB() * 1024)};
 }
 
 class Soak {

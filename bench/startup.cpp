@@ -3,11 +3,11 @@
 // Start-up benchmark: runs the program and a bare Widgets window alternately,
 // timing each from launch to its first painted frame and reading its peak
 // memory, and prints the medians and the ratios.
+#include "memory.h"
 #include "stats.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QStringList>
 
@@ -20,17 +20,6 @@ struct Sample {
     double ms;
     double peakMiB;
 };
-
-// Peak resident memory of a running process (VmHWM), in MiB.
-double peakMiB(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
-    return -1;
-}
 
 bool runOnce(const QString &program, const QStringList &args, Sample &out) {
     QProcess p;
@@ -51,7 +40,7 @@ bool runOnce(const QString &program, const QStringList &args, Sample &out) {
         err += p.readAllStandardError();
     }
     out.ms = double(clock.nsecsElapsed()) / 1e6;
-    out.peakMiB = peakMiB(p.processId());
+    out.peakMiB = bench::peakResidentMiB(p.processId());
     p.kill();
     p.waitForFinished(5000);
     return true;

@@ -24,15 +24,27 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # which keeps its windows out of the task bar.
 set(menseki_depends
     "libc6 (>= 2.34)" "libgcc-s1 (>= 3.0)" "libstdc++6 (>= 11)"
-    "libqt6core6 (>= 6.4.0)" "libqt6gui6 (>= 6.4.0)" "libqt6widgets6 (>= 6.4.0)"
-    "libfontconfig1 (>= 2.13)")
+    "libqt6core6 (>= 6.4.0)" "libqt6gui6 (>= 6.4.0)" "libqt6widgets6 (>= 6.4.0)")
+if(MENSEKI_WITH_FONTCONFIG)
+  list(APPEND menseki_depends "libfontconfig1 (>= 2.13)")
+endif()
 if(MENSEKI_BUILD_BROWSER)
   list(APPEND menseki_depends
        "libqt6webenginecore6 (>= 6.4.0)" "libqt6webenginecore6-bin (>= 6.4.0)"
-       "libqt6webenginewidgets6 (>= 6.4.0)" "libxcb1 (>= 1.8)")
+       "libqt6webenginewidgets6 (>= 6.4.0)")
+  if(MENSEKI_WITH_XCB)
+    list(APPEND menseki_depends "libxcb1 (>= 1.8)")
+  endif()
 endif()
 # The Japanese Gothic face every page is drawn in.
 list(APPEND menseki_depends fonts-ipafont-gothic)
 list(JOIN menseki_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+
+# What Debian asks of every package's documentation folder: the copyright
+# in its machine-readable form and the changelog, compressed.
+configure_file(${PROJECT_SOURCE_DIR}/data/copyright.in copyright @ONLY)
+menseki_gzip(${MENSEKI_CHANGELOG} ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 include(CPack)

@@ -19,10 +19,13 @@ packages=(
   weston qt6-wayland
   # the screen-reader check: the AT-SPI bus in a session bus of its own
   at-spi2-core python3-pyatspi dbus dbus-daemon dbus-x11
-  # validators of the menu entry and the AppStream metainfo
-  desktop-file-utils appstream
-  # scripts/fuzz.sh (libFuzzer comes with clang's runtime) and the soak's leak check
-  clang libclang-rt-14-dev valgrind
+  # validators of the menu entry and the AppStream metainfo, of the Debian
+  # package, and of the licence and copyright of every file
+  desktop-file-utils appstream lintian reuse
+  # the clang builds (Debian's clang 14, which scripts/test.sh uses, and
+  # clang 16), scripts/fuzz.sh (libFuzzer comes with clang's runtime) and the
+  # soak's leak check
+  clang clang-16 libclang-rt-14-dev valgrind
 )
 
 missing=()

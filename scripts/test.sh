@@ -12,6 +12,14 @@ cd "$root/build"
 # the virtual display.
 on_virtual_display ctest --output-on-failure -j "$(nproc)" --timeout 600
 
+# The widget and number tests again as clang builds them, warnings as errors,
+# so that a break of the clang build shows here too. Only those tests, in a
+# folder of their own, without the browser plugin.
+cd "$root"
+cmake --preset clang -DMENSEKI_BUILD_BROWSER=OFF >/dev/null
+cmake --build --preset clang -j "$(nproc)" --target widget_tests
+ctest --preset clang -j "$(nproc)" --timeout 600 -L widgets
+
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # with leak detection on. Without the browser plugin: Qt WebEngine's own
 # Chromium code trips the sanitizers (mismatched new/delete sizes), none of it

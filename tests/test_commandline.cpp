@@ -4,6 +4,7 @@
 // the program itself answering --help, --version and mistakes with no display.
 #include "commandline.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -65,6 +66,8 @@ private slots:
     void parse_data();
     void parse();
     void helpListsEveryOption();
+    void manualPagesListEveryOption_data();
+    void manualPagesListEveryOption();
     void answersWithoutDisplay_data();
     void answersWithoutDisplay();
     void handsQtItsOptions();
@@ -149,6 +152,24 @@ void CommandLineTest::helpListsEveryOption() {
         QVERIFY2(usage.contains(names), qPrintable(names));
         QVERIFY2(usage.contains(QString::fromUtf8(option.help.data(), option.help.size())),
                  qPrintable(names));
+    }
+}
+
+void CommandLineTest::manualPagesListEveryOption_data() {
+    QTest::addColumn<QString>("page");
+    QTest::newRow("English") << "menseki.1.in";
+    QTest::newRow("Japanese") << "menseki.ja.1.in";
+}
+
+void CommandLineTest::manualPagesListEveryOption() {
+    QFETCH(QString, page);
+    QFile file(QStringLiteral(MENSEKI_DATA_DIR "/") + page);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const shell::ProgramOption &option : shell::programOptions()) {
+        // roff writes a minus sign as \-.
+        QString name = QString::fromUtf8(option.name.data(), option.name.size());
+        QVERIFY2(text.contains(name.replace("-", "\\-")), qPrintable(name));
     }
 }
 

@@ -4,13 +4,13 @@
 // A click on its button shows one QWebEngineView on the address given on the
 // command line; prints the milliseconds until the view's window title reads the
 // page title.
+#include "superuser.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWebEngineView>
-
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -19,7 +19,7 @@ int main(int argc, char **argv) {
         return 2;
     const QUrl address(QString::fromUtf8(argv[1]));
     const QString title = QString::fromUtf8(argv[2]);
-    if (geteuid() == 0)  // Chromium's sandbox cannot start for root
+    if (browser::runningAsRoot())  // Chromium's sandbox cannot start for root
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --no-sandbox");
     int qtArgc = 1;
     QApplication::setStyle(QStringLiteral("Fusion"));

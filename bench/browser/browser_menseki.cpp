@@ -13,13 +13,13 @@
 // thread got round to it: while the program is busy loading the browser ahead
 // of the click, a pupil's click would wait too.
 #include "application.h"
+#include "memory.h"
 #include "navigator.h"
 #include "random.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QTest>
@@ -28,20 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-
-double residentMiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
-    return -1;
-}
-
-}  // namespace
 
 int main(int argc, char **argv) {
     if (argc < 2)
@@ -65,7 +51,7 @@ int main(int argc, char **argv) {
     QPushButton *button = nullptr;
     double residentBeforeClick = 0;
     const auto click = [&] {
-        residentBeforeClick = residentMiB();
+        residentBeforeClick = bench::residentMiB();
         if (tap) {
             QWidget *contents = navigator.mainWindow();
             button = contents->findChild<QPushButton *>(QStringLiteral("Command12"));

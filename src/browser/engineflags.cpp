@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up options of the web engine's Chromium processes.
 #include "engineflags.h"
+#include "superuser.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <QtGlobal>
-
-#include <unistd.h>
 
 namespace browser {
 
@@ -28,7 +27,7 @@ QByteArray chromiumFlags(const QByteArray &existing, bool runningAsRoot) {
 void prepareWebEngine() {
     static const bool prepared = [] {
         const QByteArray existing = qgetenv(kFlagsVariable);
-        const QByteArray wanted = chromiumFlags(existing, geteuid() == 0);
+        const QByteArray wanted = chromiumFlags(existing, runningAsRoot());
         if (wanted != existing)
             qputenv(kFlagsVariable, wanted);
         // The program writes nothing: the engine's Qt Quick scene would

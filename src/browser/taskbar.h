@@ -10,7 +10,8 @@ namespace browser {
 // Asks the window manager not to list `window` in the task bar: on X11 its
 // _NET_WM_STATE gains _NET_WM_STATE_SKIP_TASKBAR. Call it each time the window
 // has been shown, because Qt rewrites that property whenever it maps the
-// window. Elsewhere there is no such request and nothing happens.
+// window. Elsewhere there is no such request and nothing happens (as in a
+// build without xcb: taskbar_none.cpp).
 void keepOutOfTaskBar(QWidget *window);
 
 }  // namespace browser

@@ -68,12 +68,12 @@ std::vector<const char *> holdButtonsOf(const PageDefinition &d) {
 ExercisePage::ExercisePage(const PageDefinition &definition, RandomSource &random)
     : LayoutWindow(definition.window, holdButtonsOf(definition)), def_(definition), random_(random) {
     for (const Slot &s : def_.problems) {
-        setVisible(s.answerLabel, false);
-        setVisible(s.mark, false);
-        setVisible(s.unit, false);
+        setItemVisible(s.answerLabel, false);
+        setItemVisible(s.mark, false);
+        setItemVisible(s.unit, false);
     }
     for (const char *name : def_.hiddenAtLoad)
-        setVisible(name, false);
+        setItemVisible(name, false);
     showHint(false);
     button(def_.roles.check)->setEnabled(false);
     for (const toolkit::Control &c : def_.window.controls)
@@ -101,7 +101,7 @@ ExercisePage::ExercisePage(const PageDefinition &definition, RandomSource &rando
     connect(button(def_.roles.exit), &QPushButton::clicked, this, &ExercisePage::exitRequested);
 }
 
-void ExercisePage::setVisible(const char *name, bool shown) { item(name)->setVisible(shown); }
+void ExercisePage::setItemVisible(const char *name, bool shown) { item(name)->setVisible(shown); }
 
 void ExercisePage::focusFirstAnswer() { box(def_.problems.front().answer)->setFocus(); }
 
@@ -126,7 +126,7 @@ void ExercisePage::draw(const Draw &d) {
         return;
     }
     for (const Slot &s : def_.problems)
-        setVisible(s.mark, false);
+        setItemVisible(s.mark, false);
     sheet.commit();
     focusFirstAnswer();
     setCheckEnabled(false);
@@ -146,7 +146,7 @@ void ExercisePage::grade() {
         sheet.setText(s.mark, sheet.text(s.answerLabel) == sheet.text(s.answer) ? kRight : kWrong);
     sheet.commit();
     for (const Slot &s : def_.problems)
-        setVisible(s.mark, true);
+        setItemVisible(s.mark, true);
     focusFirstAnswer();
     setCheckEnabled(true);
 }
@@ -154,14 +154,14 @@ void ExercisePage::grade() {
 void ExercisePage::showAnswers(bool shown) {
     answersShown_ = shown;
     for (const Slot &s : def_.problems) {
-        setVisible(s.answerLabel, shown);
-        setVisible(s.unit, shown);
+        setItemVisible(s.answerLabel, shown);
+        setItemVisible(s.unit, shown);
     }
 }
 
 void ExercisePage::showHint(bool shown) {
     for (const char *name : def_.hintItems)
-        setVisible(name, shown);
+        setItemVisible(name, shown);
 }
 
 void ExercisePage::reportFault() {

@@ -70,7 +70,7 @@ signals:
 private:
     void showAnswers(bool shown);
     void showHint(bool shown);
-    void setVisible(const char *name, bool shown);
+    void setItemVisible(const char *name, bool shown);
     void focusFirstAnswer();
     void setCheckEnabled(bool enabled);
     void reportFault();

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Maps the layouts' Japanese Gothic face onto the fonts a Debian machine has.
+// Maps the layouts' Japanese Gothic face onto the fonts the machine has.
 #include "fonts.h"
 
 #include <QFontDatabase>
@@ -8,30 +8,36 @@
 
 #include <cmath>
 
-#include <fontconfig/fontconfig.h>
-
 namespace toolkit {
 
 namespace {
 
-// IPAPGothic is metric-compatible with the face the layouts were drawn with;
-// the others stand in for it so that Japanese text never lands on a Latin
-// face. Only the first one installed is named: every family named in a font
-// costs Qt a fallback search at start-up, and a missing one the most. The
-// installed families are looked up in Qt's list as they stand, without
-// QFontDatabase::hasFamily's alias resolution through fontconfig.
+// "ＭＳ Ｐゴシック" itself where it is installed (Windows has it, under its
+// Japanese or its English name); then IPAPGothic, which is metric-compatible
+// with it; then the Japanese Gothic faces that Windows and macOS ship; and
+// last the free faces of Linux distributions, so that Japanese text never
+// lands on a Latin face. Only the first one installed is named: every family
+// named in a font costs Qt a fallback search at start-up, and a missing one
+// the most. The installed families are looked up in Qt's list as they stand,
+// without QFontDatabase::hasFamily's alias resolution through fontconfig.
 const QString &gothicFamily() {
     static const QString family = [] {
+        const QString metricTwin = QStringLiteral("IPAPGothic");  // also when nothing is installed
         const QStringList preferred = {
-            QStringLiteral("IPAPGothic"),        QStringLiteral("IPAGothic"),
-            QStringLiteral("VL PGothic"),        QStringLiteral("Noto Sans CJK JP"),
-            QStringLiteral("Source Han Sans JP"), QStringLiteral("TakaoPGothic"),
+            QStringLiteral("ＭＳ Ｐゴシック"),     QStringLiteral("MS PGothic"),
+            metricTwin,
+            QStringLiteral("メイリオ"),             QStringLiteral("Meiryo"),
+            QStringLiteral("游ゴシック"),           QStringLiteral("Yu Gothic"),
+            QStringLiteral("ヒラギノ角ゴ ProN"),    QStringLiteral("Hiragino Kaku Gothic ProN"),
+            QStringLiteral("IPAGothic"),            QStringLiteral("VL PGothic"),
+            QStringLiteral("Noto Sans CJK JP"),     QStringLiteral("Source Han Sans JP"),
+            QStringLiteral("TakaoPGothic"),
         };
         const QStringList installed = QFontDatabase::families();
         for (const QString &f : preferred)
             if (installed.contains(f, Qt::CaseInsensitive))
                 return f;
-        return preferred.front();
+        return metricTwin;
     }();
     return family;
 }
@@ -49,15 +55,6 @@ QFont layoutFont(FontSpec wanted) {
     font.setBold(wanted.weight == Weight::Bold);
     font.setStyleHint(QFont::SansSerif);
     return font;
-}
-
-FontConfigurationLoader::FontConfigurationLoader() : thread_([] { FcInit(); }) {}
-
-FontConfigurationLoader::~FontConfigurationLoader() { wait(); }
-
-void FontConfigurationLoader::wait() {
-    if (thread_.joinable())
-        thread_.join();
 }
 
 }  // namespace toolkit

@@ -23,6 +23,8 @@ FontSpec defaultFontSpec();
 // the largest single cost of showing the first page) on a thread of its own
 // while the application starts up. wait() returns once it has been read;
 // call it before the first font is used. Made before the QApplication.
+// Where Qt reads no fontconfig (Windows, macOS, or a build without it) there
+// is nothing to read ahead and it does nothing: fontconfiguration_*.cpp.
 class FontConfigurationLoader {
 public:
     FontConfigurationLoader();

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ranges>
 
 namespace toolkit {
 
@@ -28,16 +27,19 @@ LayoutWindow::LayoutWindow(const WindowSpec &layout, std::span<const char *const
     resize(pixels(layout.clientWidth), pixels(layout.clientHeight));
 
     // Later siblings are stacked on top, so build each layer back to front.
+    // (Reverse iterators: std::views::reverse over a span does not compile
+    // with clang 14 and libstdc++ 12.)
     items_.reserve(qsizetype(layout.controls.size()));
-    for (const Control &c : layout.controls | std::views::reverse)
-        if (!c.isWidget())
-            make(c, false);
     const auto isHold = [&](const Control &c) {
         return std::ranges::any_of(holdButtons, [&](const char *n) { return std::strcmp(n, c.name) == 0; });
     };
-    for (const Control &c : layout.controls | std::views::reverse)
-        if (c.isWidget())
-            make(c, isHold(c));
+    const auto buildLayer = [&](bool widgets) {
+        for (auto c = layout.controls.rbegin(); c != layout.controls.rend(); ++c)
+            if (c->isWidget() == widgets)
+                make(*c, widgets && isHold(*c));
+    };
+    buildLayer(false);
+    buildLayer(true);
 }
 
 QWidget *LayoutWindow::make(const Control &c, bool hold) {

@@ -5,6 +5,7 @@
 #include "browserwindow.h"
 #include "eventwait.h"
 #include "localserver.h"
+#include "taskbarstate.h"
 #include "twips.h"
 #include "webbrowser.h"
 
@@ -20,10 +21,6 @@
 #include <QToolButton>
 #include <QWebEngineView>
 #include <QtTest>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 
 using browser::AddressBox;
 using browser::BrowserWindow;
@@ -82,34 +79,6 @@ Browser makeBrowser(const QString &startingAddress, bool show = true) {
 // Waits until the window is idle again with `title` in its title bar.
 bool settlesOn(const Browser &b, const QString &title) {
     return waitFor([&] { return b.idle() && b.window->windowTitle() == title; }, kLoadTimeoutMs);
-}
-
-// The atoms of the window's _NET_WM_STATE, by name, as the window manager reads them.
-QStringList netWmState(QWidget *window) {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return {};
-    xcb_connection_t *c = x11->connection();
-    const char kState[] = "_NET_WM_STATE";
-    xcb_intern_atom_reply_t *state = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kState - 1, kState), nullptr);
-    if (!state)
-        return {};
-    xcb_get_property_reply_t *property = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, xcb_window_t(window->winId()), state->atom, XCB_ATOM_ATOM, 0, 64), nullptr);
-    std::free(state);
-    QStringList names;
-    if (property) {
-        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(property));
-        for (int i = 0; i < xcb_get_property_value_length(property) / int(sizeof(xcb_atom_t)); ++i) {
-            xcb_get_atom_name_reply_t *name = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atoms[i]), nullptr);
-            if (name) {
-                names << QString::fromLatin1(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name));
-                std::free(name);
-            }
-        }
-        std::free(property);
-    }
-    return names;
 }
 
 void enter(const Browser &b, const QString &text) {
@@ -174,12 +143,14 @@ private slots:
         Browser b = makeBrowser(start);
         QVERIFY(settlesOn(b, title));
         pump(100);
-        QCOMPARE(netWmState(b.window).count(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")), 1);
+        if (!testing::skipTaskBarCount(b.window))
+            QSKIP("no X11 task bar to stay out of: not an X display, or a build without xcb");
+        QCOMPARE(testing::skipTaskBarCount(b.window).value_or(-1), 1);
         // Shown again, the request is neither lost nor repeated.
         b.window->hide();
         b.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(b.window));
-        QCOMPARE(netWmState(b.window).count(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")), 1);
+        QCOMPARE(testing::skipTaskBarCount(b.window).value_or(-1), 1);
     }
 
     void emptyStartingAddress() {

@@ -31,6 +31,10 @@ declared=" $(echo "$depends" | sed -E 's/\([^)]*\)//g; s/[,|]/ /g') "
 apt-get install --simulate "$deb" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log"; fail "apt cannot resolve the package"; }
 grep -q '^Inst menseki ' "$scratch/apt.log" || { cat "$scratch/apt.log"; fail "apt would not install menseki"; }
 
+# Debian's own checks of the package: any error or warning fails.
+lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 \
+  || { cat "$scratch/lintian.log"; fail "lintian reports errors or warnings"; }
+
 dpkg-deb -x "$deb" "$scratch/root"
 usr=$scratch/root/usr
 exe=$usr/bin/menseki
@@ -44,6 +48,19 @@ for f in "${expected[@]}"; do
   [ -f "$f" ] || fail "missing from the package: ${f#"$scratch/root"}"
 done
 [ -x "$exe" ] || fail "usr/bin/menseki is not executable"
+
+# The project's one version reaches the program, the metainfo, the manual
+# pages and the changelog.
+version=$(field Version)
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$exe" --version)" = "menseki $version" ] \
+  || fail "menseki --version does not say 'menseki $version'"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+for page in man/man1/menseki.1.gz man/ja/man1/menseki.1.gz; do
+  zcat "$usr/share/$page" | grep -q "^\.TH MENSEKI 1 .* \"menseki $version\"" \
+    || fail "$page is not the manual page of menseki $version"
+done
+zcat "$usr/share/doc/menseki/changelog.gz" | head -n 1 | grep -q "^menseki ($version) " \
+  || fail "the changelog's newest entry is not $version"
 
 # The menu entry's icon and the metainfo's launchable must name installed files.
 icon=$(sed -n 's/^Icon=//p' "$desktop")

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keeping a window out of the desktop's task bar.
+// Keeping a window out of the task bar of an X11 desktop.
 #include "taskbar.h"
 
 #include <QGuiApplication>
