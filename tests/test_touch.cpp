@@ -87,7 +87,7 @@ void TouchTest::holdLastsUntilTheFingerLifts() {
             shown.push_back(v.item(s.unit));
         }
     }
-    QSignalSpy exits(window, SIGNAL(exitRequested()));
+    QSignalSpy exits(v.page.get(), &pages::ExercisePage::exitRequested);
     QPushButton *held = v.button(hint ? def.roles.hint : def.roles.check);
     QPushButton *exit = v.button(def.roles.exit);
 
@@ -122,8 +122,8 @@ void TouchTest::tapIsAClick() {
     QWidget *window = v.page.get();
     for (int i = 0; i < 50; ++i)
         v.random.push({900, 100, 500});
-    QSignalSpy contents(window, SIGNAL(contentsRequested()));
-    QSignalSpy exits(window, SIGNAL(exitRequested()));
+    QSignalSpy contents(v.page.get(), &pages::ExercisePage::contentsRequested);
+    QSignalSpy exits(v.page.get(), &pages::ExercisePage::exitRequested);
     const char *name = role == "draw"       ? def.draws.front().button
                        : role == "grade"    ? def.roles.grade
                        : role == "contents" ? def.roles.contents
