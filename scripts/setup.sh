@@ -22,6 +22,8 @@ packages=(
   # validators of the menu entry and the AppStream metainfo, of the Debian
   # package, and of the licence and copyright of every file
   desktop-file-utils appstream lintian reuse
+  # reading back the worksheets' PDF
+  poppler-utils
   # the clang builds (Debian's clang 14, which scripts/test.sh uses, and
   # clang 16), scripts/fuzz.sh (libFuzzer comes with clang's runtime) and the
   # soak's leak check
