@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The menseki developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the tree and redraws the pictures in docs/ under Xvfb: the contents
-# page and every exercise page after a draw (and with its hint held).
+# page and every exercise page after a draw (and with its hint held); and,
+# without any display, a worksheet sheet and an answer-key sheet.
 # SCALE=2 draws them at that scale factor instead and keeps the three that the
 # README shows in docs/hidpi/.
 set -euo pipefail
@@ -13,6 +14,13 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 scale="${SCALE:-1}"
 if [ "$scale" = 1 ]; then
   on_virtual_display "$root/build/bin/menseki_shots" "$root/docs"
+  pdf="$(mktemp -d)"
+  trap 'rm -rf "$pdf"' EXIT
+  "$root/build/bin/menseki" --worksheet 1,4 --count 6 --seed 20261222 --output "$pdf/worksheet.pdf"
+  sheets="$(pdfinfo "$pdf/worksheet.pdf" | awk '/^Pages:/ { print $2 }')"
+  pdftoppm -png -r 100 -singlefile -f 1 -l 1 "$pdf/worksheet.pdf" "$root/docs/worksheet"
+  pdftoppm -png -r 100 -singlefile -f "$sheets" -l "$sheets" "$pdf/worksheet.pdf" "$root/docs/worksheet-key"
+  echo "wrote $root/docs/worksheet.png and $root/docs/worksheet-key.png"
 else
   out="$(mktemp -d)"
   trap 'rm -rf "$out"' EXIT

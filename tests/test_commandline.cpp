@@ -68,6 +68,7 @@ class CommandLineTest : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void worksheetOptions();
     void helpListsEveryOption();
     void manualPagesListEveryOption_data();
     void manualPagesListEveryOption();
@@ -126,6 +127,52 @@ void CommandLineTest::parse_data() {
         << "option '-platform' needs a value";
     QTest::newRow("Qt's name with a value joined") << QStringList{"-platform=offscreen"} << A::Fail
                                                    << none << "unknown option '-platform=offscreen'";
+
+    QTest::newRow("worksheet") << QStringList{"--worksheet", "1,3,8", "--count=6", "--seed", "42"}
+                               << A::PrintWorksheet << none << "";
+    QTest::newRow("help beside a worksheet") << QStringList{"--worksheet", "all", "--help"} << A::ShowHelp << none << "";
+    QTest::newRow("no such page") << QStringList{"--worksheet", "1,11"} << A::Fail << none
+                                  << "no such pages: '1,11'";
+    QTest::newRow("no page") << QStringList{"--worksheet="} << A::Fail << none << "no such pages: ''";
+    QTest::newRow("worksheet option alone") << QStringList{"--count", "3"} << A::Fail << none
+                                            << "option '--count' needs --worksheet";
+    QTest::newRow("no problems") << QStringList{"--worksheet", "1", "--count", "0"} << A::Fail << none
+                                 << "--count wants a number from 1 to 100, not '0'";
+    QTest::newRow("count not a number") << QStringList{"--worksheet", "1", "--count", "4x"} << A::Fail << none
+                                        << "--count wants a number from 1 to 100, not '4x'";
+    QTest::newRow("three digits") << QStringList{"--worksheet", "1", "--digits", "3"} << A::Fail << none
+                                  << "--digits wants 1 or 2, not '3'";
+    QTest::newRow("negative seed") << QStringList{"--worksheet", "1", "--seed", "-1"} << A::Fail << none
+                                   << "--seed wants a whole number from 0 to 18446744073709551615, not '-1'";
+    QTest::newRow("seed beyond 64 bits") << QStringList{"--worksheet", "1", "--seed", "18446744073709551616"}
+                                         << A::Fail << none
+                                         << "--seed wants a whole number from 0 to 18446744073709551615, "
+                                            "not '18446744073709551616'";
+    QTest::newRow("two places to write")
+        << QStringList{"--worksheet", "1", "--documents", "--output", "a.pdf"} << A::Fail << none
+        << "options '--output' and '--documents' exclude each other";
+}
+
+void CommandLineTest::worksheetOptions() {
+    Arguments plain({"--worksheet", "all"});
+    const CommandLine::Worksheet defaults = parseCommandLine(plain.argc(), plain.argv()).worksheet;
+    QCOMPARE(defaults.pages, "all");
+    QCOMPARE(defaults.count, 4);
+    QCOMPARE(defaults.digits, 1);
+    QVERIFY(!defaults.seed);
+    QVERIFY(defaults.output.empty());
+    QVERIFY(!defaults.inDocuments && !defaults.open);
+
+    Arguments all({"--seed=18446744073709551615", "--worksheet", "8,1", "--count", "100", "--digits", "2",
+                   "--output", "プリント.pdf", "--open"});
+    const CommandLine line = parseCommandLine(all.argc(), all.argv());
+    QCOMPARE(line.action, CommandLine::Action::PrintWorksheet);
+    QCOMPARE(line.worksheet.pages, "8,1");
+    QCOMPARE(line.worksheet.count, 100);
+    QCOMPARE(line.worksheet.digits, 2);
+    QCOMPARE(line.worksheet.seed, std::optional<std::uint64_t>(18446744073709551615ULL));
+    QCOMPARE(line.worksheet.output, "プリント.pdf");
+    QVERIFY(line.worksheet.open);
 }
 
 void CommandLineTest::parse() {

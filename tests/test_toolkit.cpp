@@ -70,6 +70,8 @@ private slots:
     void fontSizes_data();
     void fontSizes();
     void fontFaceIsJapaneseGothic();
+    void gothicFamilyOfEachSystem_data();
+    void gothicFamilyOfEachSystem();
     void captionResizesOnlyAutoSizeLabels_data();
     void captionResizesOnlyAutoSizeLabels();
     void maximumLength_data();
@@ -146,6 +148,29 @@ void ToolkitTest::fontSizes() {
 void ToolkitTest::fontFaceIsJapaneseGothic() {
     // Without the mapping fontconfig would pick a Latin face.
     QCOMPARE(QFontInfo(layoutFont({9, Weight::Regular})).family(), QString("IPAPGothic"));
+}
+
+void ToolkitTest::gothicFamilyOfEachSystem_data() {
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("Debian with IPA and Noto") << QStringList{"DejaVu Sans", "Noto Sans CJK JP", "IPAGothic", "IPAPGothic"}
+                                              << "IPAPGothic";
+    QTest::newRow("Debian with Noto only") << QStringList{"DejaVu Sans", "Noto Sans CJK JP"} << "Noto Sans CJK JP";
+    QTest::newRow("Windows in Japanese") << QStringList{"Yu Gothic", "メイリオ", "ＭＳ Ｐゴシック", "ＭＳ ゴシック"}
+                                         << "ＭＳ Ｐゴシック";
+    QTest::newRow("Windows in English") << QStringList{"Meiryo", "MS Gothic", "MS PGothic", "Segoe UI"} << "MS PGothic";
+    QTest::newRow("Windows without the Japanese supplement") << QStringList{"Segoe UI", "Yu Gothic"} << "Yu Gothic";
+    QTest::newRow("Windows with IPA fonts added") << QStringList{"IPAPGothic", "Meiryo", "MS PGothic"} << "MS PGothic";
+    QTest::newRow("macOS") << QStringList{"Helvetica", "Hiragino Kaku Gothic ProN", "Hiragino Sans"}
+                           << "Hiragino Kaku Gothic ProN";
+    QTest::newRow("names in another case") << QStringList{"ipapgothic"} << "IPAPGothic";
+    QTest::newRow("no Japanese face") << QStringList{"DejaVu Sans", "Arial"} << "IPAPGothic";
+}
+
+void ToolkitTest::gothicFamilyOfEachSystem() {
+    QFETCH(QStringList, installed);
+    QFETCH(QString, chosen);
+    QCOMPARE(gothicFamilyAmong(installed), chosen);
 }
 
 void ToolkitTest::captionResizesOnlyAutoSizeLabels_data() {

@@ -16,19 +16,8 @@
 #include <QPushButton>
 
 #include <cstdio>
-#include <random>
 
 namespace {
-
-// The same problems on every run, so that the pictures only change when a layout does.
-class FixedRandom : public pages::RandomSource {
-public:
-    void reseed() override {}
-    double next() override { return double(engine_() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 engine_{20261222};
-};
 
 void holdMouse(QWidget *w, QEvent::Type type) {
     const QPointF at = QRectF(w->rect()).center();
@@ -62,7 +51,8 @@ int main(int argc, char **argv) {
         contents.showCentred();
         ok &= save(&contents, dir, QStringLiteral("contents.png"));
     }
-    FixedRandom random;
+    // The same problems on every run, so that the pictures only change when a layout does.
+    pages::SeededRandom random(20261222);
     const auto entries = pages::pageEntries();
     for (size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i].definition)

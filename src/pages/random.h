@@ -9,7 +9,8 @@
 namespace pages {
 
 // Doubles uniform in [0, 1). The program's source reseeds from the clock on
-// each draw click; tests give a fixed sequence instead.
+// each draw click; a printed worksheet may follow a seed instead, and tests
+// give a fixed sequence.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
@@ -24,6 +25,18 @@ public:
 
 private:
     std::mt19937_64 engine_{std::random_device{}()};
+};
+
+// The same sequence from the same seed on every run and every machine: a draw
+// click does not reseed it.
+class SeededRandom : public RandomSource {
+public:
+    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+    void reseed() override {}
+    double next() override;
+
+private:
+    std::mt19937_64 engine_;
 };
 
 }  // namespace pages

@@ -3,7 +3,10 @@
 // The program's command line.
 #include "commandline.h"
 
+#include "worksheet.h"
+
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 namespace shell {
@@ -58,6 +61,23 @@ const ProgramOption *findProgramOption(std::string_view name) {
     return nullptr;
 }
 
+// The whole of `text` as a number of type T from `least` to `most`.
+template <typename T>
+std::optional<T> numberIn(std::string_view text, T least, T most) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < least || value > most)
+        return std::nullopt;
+    return value;
+}
+
+// Records that an option which only --worksheet gives a meaning was used.
+CommandLine::Worksheet &worksheetOf(CommandLine &line, std::string_view option) {
+    if (line.worksheetOption.empty())
+        line.worksheetOption = option;
+    return line.worksheet;
+}
+
 }  // namespace
 
 const std::vector<ProgramOption> &programOptions() {
@@ -70,6 +90,54 @@ const std::vector<ProgramOption> &programOptions() {
         {"--version", "", "", "show the version and end",
          [](CommandLine &line, std::string_view) {
              line.versionAsked = true;
+             return std::string();
+         }},
+        {"--worksheet", "", "LIST", "write worksheets of pages LIST (1,3,8 or all) into a PDF",
+         [](CommandLine &line, std::string_view value) {
+             if (worksheet::pagesFromList(QString::fromUtf8(value.data(), qsizetype(value.size()))).empty())
+                 return "no such pages: " + quoted(value);
+             line.worksheet.pages = value;
+             return std::string();
+         }},
+        {"--count", "", "N", "problems of each page, 1 to 100 (default 4)",
+         [](CommandLine &line, std::string_view value) {
+             const auto count = numberIn(value, 1, 100);
+             if (!count)
+                 return "--count wants a number from 1 to 100, not " + quoted(value);
+             worksheetOf(line, "--count").count = *count;
+             return std::string();
+         }},
+        {"--seed", "", "N", "the same problems for the same N (default: new ones)",
+         [](CommandLine &line, std::string_view value) {
+             const auto seed = numberIn<std::uint64_t>(value, 0, UINT64_MAX);
+             if (!seed)
+                 return "--seed wants a whole number from 0 to " + std::to_string(UINT64_MAX) + ", not " + quoted(value);
+             worksheetOf(line, "--seed").seed = seed;
+             return std::string();
+         }},
+        {"--digits", "", "1|2", "2: two-digit lengths where a page has them (default 1)",
+         [](CommandLine &line, std::string_view value) {
+             const auto digits = numberIn(value, 1, 2);
+             if (!digits)
+                 return "--digits wants 1 or 2, not " + quoted(value);
+             worksheetOf(line, "--digits").digits = *digits;
+             return std::string();
+         }},
+        {"--output", "", "FILE", "the PDF to write (default worksheet.pdf)",
+         [](CommandLine &line, std::string_view value) {
+             if (value.empty())
+                 return std::string("--output wants a file name");
+             worksheetOf(line, "--output").output = value;
+             return std::string();
+         }},
+        {"--documents", "", "", "write 面積プリント-YYYY-MM-DD.pdf in the documents folder",
+         [](CommandLine &line, std::string_view) {
+             worksheetOf(line, "--documents").inDocuments = true;
+             return std::string();
+         }},
+        {"--open", "", "", "open the PDF with the desktop's viewer once written",
+         [](CommandLine &line, std::string_view) {
+             worksheetOf(line, "--open").open = true;
              return std::string();
          }},
     };
@@ -121,12 +189,18 @@ CommandLine parseCommandLine(int argc, char **argv) {
         if (std::string error = option->apply(line, value); !error.empty())
             return fail(std::move(error));
     }
+    if (line.worksheet.pages.empty() && !line.worksheetOption.empty())
+        return fail("option " + quoted(line.worksheetOption) + " needs --worksheet");
+    if (line.worksheet.inDocuments && !line.worksheet.output.empty())
+        return fail("options '--output' and '--documents' exclude each other");
     // Help wins over the version, and both over whatever else was asked
     // for, as long as everything else on the line was good.
     if (line.helpAsked)
         line.action = CommandLine::Action::ShowHelp;
     else if (line.versionAsked)
         line.action = CommandLine::Action::ShowVersion;
+    else if (!line.worksheet.pages.empty())
+        line.action = CommandLine::Action::PrintWorksheet;
     return line;
 }
 
@@ -134,7 +208,8 @@ std::string usageText() {
     std::string text = "Usage: " + programName + " [OPTION]...\n" +
                        "An area drill in Japanese for elementary-school pupils: ten exercise\n"
                        "pages on the area of plane figures and a contents page. Without options\n"
-                       "it opens exercise page 1.\n\nOptions:\n";
+                       "it opens exercise page 1; with --worksheet it writes the pages' problems\n"
+                       "as A4 worksheets with an answer key into a PDF, without any window.\n\nOptions:\n";
     for (const ProgramOption &option : programOptions()) {
         std::string names = option.shortName.empty() ? "    " : std::string(option.shortName) + ", ";
         names += option.name;
@@ -166,6 +241,7 @@ int answerWithoutWindows(const CommandLine &line) {
         std::fputs(failureText(line).c_str(), stderr);
         return 2;
     case CommandLine::Action::Start:
+    case CommandLine::Action::PrintWorksheet:
         break;
     }
     return 0;

@@ -4,6 +4,8 @@
 // options, and Qt's, which are handed on to the QApplication.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +17,22 @@ struct CommandLine {
         Start,        // open page 1, as without any option
         ShowHelp,     // print usageText() and end with 0
         ShowVersion,  // print versionText() and end with 0
+        PrintWorksheet,  // write the worksheets that `worksheet` asks for, with no window
         Fail,         // print error and the help hint, end with 2
     };
     Action action = Action::Start;
+
+    // --worksheet and the options that go with it.
+    struct Worksheet {
+        std::string pages;  // "1,3,8" or "all", checked against the contents page
+        int count = 4;
+        int digits = 1;
+        std::optional<std::uint64_t> seed;  // none: random, as on screen
+        std::string output;                 // empty: worksheet.pdf, or the dated name with inDocuments
+        bool inDocuments = false;
+        bool open = false;
+    } worksheet;
+    std::string worksheetOption;  // the first option given that needs --worksheet
     std::string error;  // one line, without the program name, for Fail
     bool helpAsked = false;
     bool versionAsked = false;

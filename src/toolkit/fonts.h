@@ -6,6 +6,7 @@
 #include "layout.h"
 
 #include <QFont>
+#include <QStringList>
 
 #include <thread>
 
@@ -18,6 +19,10 @@ QFont layoutFont(FontSpec wanted);
 
 // The font of controls whose layout names none.
 FontSpec defaultFontSpec();
+
+// The family that stands for "ＭＳ Ｐゴシック" among the `installed` ones: the
+// face itself, or else the nearest Japanese Gothic, or IPAPGothic when none is.
+QString gothicFamilyAmong(const QStringList &installed);
 
 // Reads the system's font configuration (fontconfig's files and font list,
 // the largest single cost of showing the first page) on a thread of its own

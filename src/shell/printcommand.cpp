@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the worksheets go, which draws they follow, and opening them.
+#include "printcommand.h"
+
+#include "random.h"
+#include "viewer.h"
+#include "worksheet.h"
+
+#include <QDate>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <memory>
+
+namespace shell {
+
+namespace {
+
+// The file to write: --output as given, or today's name in the documents
+// folder, made if it is missing. Nothing from outside the program takes part
+// but the file name given and the desktop's documents folder.
+QString outputPath(const CommandLine::Worksheet &asked) {
+    if (!asked.inDocuments)
+        return asked.output.empty() ? QStringLiteral("worksheet.pdf") : QFile::decodeName(asked.output.c_str());
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QStringLiteral("面積プリント-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
+}
+
+}  // namespace
+
+int printWorksheet(const CommandLine::Worksheet &asked) {
+    const worksheet::Request request{worksheet::pagesFromList(QString::fromStdString(asked.pages)), asked.count,
+                                     asked.digits};
+    std::unique_ptr<pages::RandomSource> random;
+    if (asked.seed)
+        random = std::make_unique<pages::SeededRandom>(*asked.seed);
+    else
+        random = std::make_unique<pages::ClockRandom>();
+
+    const QString path = outputPath(asked);
+    QString error;
+    if (!worksheet::savePdf(request, *random, path, &error)) {
+        std::fprintf(stderr, "menseki: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (asked.open && !openInViewer(path))
+        std::fprintf(stderr, "menseki: %s\n",
+                     qPrintable(QStringLiteral("%1 を開くビューアーがありません。No viewer could open %1.").arg(path)));
+    return 0;
+}
+
+}  // namespace shell

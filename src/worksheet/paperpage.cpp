@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drawing, grading and painting an exercise page for paper.
+#include "paperpage.h"
+
+#include "exercisepage.h"
+#include "palette.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace worksheet {
+
+namespace {
+
+// Room left around the figures, in the page's pixels.
+constexpr int kFigureMargin = 6;
+
+const pages::Draw &drawOf(const pages::PageDefinition &page, int digits) {
+    const auto it = std::ranges::find(page.draws, digits, &pages::Draw::length);
+    return it != page.draws.end() ? *it : page.draws.front();
+}
+
+const toolkit::Control *controlNamed(const pages::PageDefinition &page, const QString &name) {
+    for (const toolkit::Control &c : page.window.controls)
+        if (name == QLatin1String(c.name))
+            return &c;
+    return nullptr;
+}
+
+// Paper can neither press a button nor show a tooltip, and a help label is
+// there for its tooltip. The banner names the program, which the sheet's
+// header does instead.
+bool onPaper(const toolkit::Control &c) {
+    if (c.kind == toolkit::Kind::Button || c.isCamouflaged())
+        return false;
+    if (c.kind == toolkit::Kind::Label && (c.tooltipText || c.backColour.bgr == pages::palette::kBanner))
+        return false;
+    return true;
+}
+
+int verticalCentre(const QWidget *w) { return w->y() + w->height() / 2; }
+
+}  // namespace
+
+PaperPage::PaperPage(const pages::PageDefinition &page, int digits, pages::RandomSource &random)
+    : def_(page), draw_(drawOf(page, digits)), page_(std::make_unique<pages::ExercisePage>(page, random)) {
+    std::vector<QWidget *> answerBoxes;
+    for (const pages::Slot &slot : def_.problems)
+        answerBoxes.push_back(page_->item(slot.answer));
+    slotBoxes_.resize(answerBoxes.size());
+
+    // Children are stacked in the order they were made, back to front.
+    for (QObject *child : page_->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        const toolkit::Control *c = w ? controlNamed(def_, w->objectName()) : nullptr;
+        if (!c || w->isHidden() || !onPaper(*c))
+            continue;
+        shown_.push_back(w);
+        figure_ |= w->geometry();
+        if (c->kind != toolkit::Kind::TextBox || std::ranges::count(answerBoxes, w))
+            continue;
+        // A length belongs to the problem whose answer box stands nearest in height.
+        const auto nearest = std::ranges::min_element(answerBoxes, {}, [&](const QWidget *answer) {
+            return std::abs(verticalCentre(answer) - verticalCentre(w));
+        });
+        slotBoxes_[size_t(nearest - answerBoxes.begin())].push_back(w);
+    }
+    figure_.adjust(-kFigureMargin, -kFigureMargin, kFigureMargin, kFigureMargin);
+    for (auto &boxes : slotBoxes_)
+        std::ranges::stable_sort(boxes, [](const QWidget *a, const QWidget *b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+}
+
+PaperPage::~PaperPage() = default;
+
+void PaperPage::draw() { page_->draw(draw_); }
+
+std::vector<QStringList> PaperPage::lengths() const {
+    std::vector<QStringList> lengths;
+    for (const auto &boxes : slotBoxes_) {
+        QStringList texts;
+        for (const QWidget *box : boxes)
+            texts << static_cast<const QLineEdit *>(box)->text();
+        lengths.push_back(texts);
+    }
+    return lengths;
+}
+
+QStringList PaperPage::grade() {
+    page_->grade();
+    QStringList answers;
+    for (const pages::Slot &slot : def_.problems)
+        answers << page_->label(slot.answerLabel)->text();
+    return answers;
+}
+
+QString PaperPage::answerUnit() const { return page_->label(def_.problems.front().unit)->text(); }
+
+int PaperPage::smallestTextPixels() const {
+    int smallest = std::numeric_limits<int>::max();
+    for (const QWidget *w : shown_) {
+        const auto *label = qobject_cast<const QLabel *>(w);
+        if (qobject_cast<const QLineEdit *>(w) || (label && !label->text().isEmpty()))
+            smallest = std::min(smallest, QFontInfo(w->font()).pixelSize());
+    }
+    return smallest;
+}
+
+void PaperPage::paint(QPainter &painter) const {
+    painter.save();
+    painter.fillRect(QRect(QPoint(), figure_.size()), page_->palette().color(QPalette::Window));
+    painter.translate(-figure_.topLeft());
+    for (QWidget *w : shown_)
+        w->render(&painter, w->pos(), QRegion(), QWidget::DrawChildren);
+    painter.restore();
+}
+
+}  // namespace worksheet
