@@ -14,6 +14,9 @@ packages=(
   fonts-ipafont-gothic
   # tests and screenshots under a virtual X display
   xvfb xauth
+  # the Wayland session of the tests, benchmarks and picture: weston with
+  # its screenshooter, and Qt's Wayland platform
+  weston qt6-wayland
   # the screen-reader check: the AT-SPI bus in a session bus of its own
   at-spi2-core python3-pyatspi dbus dbus-daemon dbus-x11
   # validators of the menu entry and the AppStream metainfo, of the Debian

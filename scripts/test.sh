@@ -31,6 +31,7 @@ cd "$root/build-asan"
 # On a display the offscreen platform serves OpenGL through GLX (the home-page
 # button creates a context); Mesa's software driver, unloaded again before the
 # end, leaves LeakSanitizer 128 bytes it can no longer trace. No offscreen test
-# needs OpenGL.
-QT_QPA_OFFSCREEN_NO_GLX=1 \
+# needs OpenGL, and the Wayland test, which Qt would give Mesa's EGL for the
+# same leak, draws its windows in shared memory all the same.
+QT_QPA_OFFSCREEN_NO_GLX=1 QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none \
   on_virtual_display ctest --output-on-failure -j "$(nproc)" --timeout 600 -LE packaging

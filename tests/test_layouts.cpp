@@ -103,8 +103,9 @@ void LayoutsTest::namesAreUniqueAndInside() {
     for (const toolkit::Control &c : def.window.controls) {
         QVERIFY2(!seen.contains(c.name), c.name);
         seen.insert(c.name);
-        const QRect twips = c.kind == Kind::Line ? QRect(QPoint(c.g[0], c.g[1]), QPoint(c.g[2], c.g[3])).normalized()
-                                                 : QRect(c.g[0], c.g[1], c.g[2], c.g[3]);
+        const QRect twips = c.kind == Kind::Line
+                                ? QRect(QPoint(c.ends.x1, c.ends.y1), QPoint(c.ends.x2, c.ends.y2)).normalized()
+                                : QRect(c.place.left, c.place.top, c.place.width, c.place.height);
         QVERIFY2(client.contains(twips), c.name);
     }
     const toolkit::Control *banner = control(def, "Label5");
@@ -295,7 +296,7 @@ void LayoutsTest::scaledItemsCoverTheSamePixels() {
     testing::PageVisit v(def);
     int checked = 0;
     for (const toolkit::Control &c : def.window.controls) {
-        const bool straightLine = c.kind == Kind::Line && (c.g[0] == c.g[2] || c.g[1] == c.g[3]);
+        const bool straightLine = c.kind == Kind::Line && (c.ends.x1 == c.ends.x2 || c.ends.y1 == c.ends.y2);
         // Dots along a rectangle start where its outline starts, which moves by
         // a device pixel with the scale.
         const bool rectangle = c.kind == Kind::Shape && c.figure == toolkit::Figure::Rectangle &&

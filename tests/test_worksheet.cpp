@@ -203,6 +203,7 @@ private slots:
     void refusesWhatItCannotWrite();
     void replacesAFileWhole();
     void desktopActionWritesToDocumentsAndOpensIt();
+    void writesWithoutAViewer();
 };
 
 void WorksheetTest::keyIsThePagesOwnGrading_data() {
@@ -434,6 +435,18 @@ void WorksheetTest::desktopActionWritesToDocumentsAndOpensIt() {
     QTRY_VERIFY(asked.exists() && asked.size() > 0);
     QVERIFY(asked.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(asked.readAll()), written + '\n');
+}
+
+// No xdg-open to be found: the file is written all the same, and a line says
+// why it did not open.
+void WorksheetTest::writesWithoutAViewer() {
+    Program menseki;
+    QVERIFY(QDir(menseki.dir.path()).mkdir("empty"));
+    menseki.setEnvironment("PATH", menseki.path("empty"));
+    QVERIFY(menseki.run({"--worksheet", "2", "--output", "w.pdf", "--open"}));
+    QCOMPARE(menseki.exitCode, 0);
+    QVERIFY(QFile::exists(menseki.path("w.pdf")));
+    QCOMPARE(menseki.err, QStringLiteral("menseki: w.pdf を開くビューアーがありません。No viewer could open w.pdf.\n"));
 }
 
 QTEST_MAIN(WorksheetTest)

@@ -76,19 +76,28 @@ int main(int argc, char **argv) {
 
     // The program's click comes this long after its pointer reached the
     // button: at once (as from the keyboard without the focus on it first),
-    // or after a pause like a pupil's before pressing.
-    const int dwells[] = {0, 150, 300};
-    constexpr int kDwells = int(std::size(dwells));
-    std::vector<double> program[kDwells], resident[kDwells], bare;
+    // or after a pause like a pupil's before pressing. On a touch screen
+    // nothing points first: the tap comes a second after the contents page
+    // was shown, as a pupil finds the button.
+    const struct {
+        int ms;
+        bool tap;
+    } ways[] = {{0, false}, {150, false}, {300, false}, {1000, true}};
+    constexpr int kWays = int(std::size(ways));
+    std::vector<double> program[kWays], resident[kWays], bare;
     for (int i = 0; i < runs; ++i) {
         // Rotate which goes first, so that none always finds the caches warm.
-        for (int k = 0; k <= kDwells; ++k) {
-            const int which = (i + k) % (kDwells + 1);  // kDwells: the bare program
-            const bool programTurn = which < kDwells;
-            const Result r =
-                programTurn ? runOnce(bin + QStringLiteral("/bench_browser_menseki"),
-                                      {title, QString::number(dwells[which])}, env)
-                            : runOnce(bin + QStringLiteral("/bench_browser_bare"), {home.toString(), title}, env);
+        for (int k = 0; k <= kWays; ++k) {
+            const int which = (i + k) % (kWays + 1);  // kWays: the bare program
+            const bool programTurn = which < kWays;
+            QStringList args;
+            if (programTurn) {
+                args = {title, QString::number(ways[which].ms)};
+                if (ways[which].tap)
+                    args << QStringLiteral("tap");
+            }
+            const Result r = programTurn ? runOnce(bin + QStringLiteral("/bench_browser_menseki"), args, env)
+                                         : runOnce(bin + QStringLiteral("/bench_browser_bare"), {home.toString(), title}, env);
             if (r.ms < 0) {
                 std::fprintf(stderr, "run %d of %s failed\n", i + 1, programTurn ? "menseki" : "bare");
                 return 1;
@@ -103,11 +112,12 @@ int main(int argc, char **argv) {
     }
     const double bareMedian = bench::median(bare);
     std::printf("click to page title, median of %d runs\n", runs);
-    std::printf("  bare QWebEngineView program:            %8.1f ms\n", bareMedian);
-    for (int d = 0; d < kDwells; ++d) {
-        const double m = bench::median(program[d]);
-        std::printf("  menseki, click %3d ms after pointing:   %8.1f ms  ratio %.3f  (%.1f MiB resident before it)\n",
-                    dwells[d], m, m / bareMedian, bench::median(resident[d]));
+    std::printf("  bare QWebEngineView program:             %8.1f ms\n", bareMedian);
+    for (int w = 0; w < kWays; ++w) {
+        const double m = bench::median(program[w]);
+        std::printf(ways[w].tap ? "  menseki, tap %4d ms after the page shows: %6.1f ms  ratio %.3f  (%.1f MiB resident before it)\n"
+                                : "  menseki, click %3d ms after pointing:    %8.1f ms  ratio %.3f  (%.1f MiB resident before it)\n",
+                    ways[w].ms, m, m / bareMedian, bench::median(resident[w]));
     }
     std::printf("  (goal: ratio at most 1.10)\n");
     return 0;

@@ -5,6 +5,9 @@
 // DWELL milliseconds later and prints the milliseconds from that click to the
 // new window's title reading the page title given on the command line, and the
 // resident memory in MiB just before the click.
+// With "tap" after DWELL the machine has a (simulated) touch screen and no
+// pointer: a finger taps the button DWELL milliseconds after the contents
+// page was shown.
 //
 // The click is timed from the moment it was due, not from the moment this
 // thread got round to it: while the program is busy loading the browser ahead
@@ -17,19 +20,24 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QPointingDevice>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char **argv) {
     if (argc < 2)
         return 2;
     const QString title = QString::fromUtf8(argv[1]);
     const int dwellMs = argc > 2 ? std::atoi(argv[2]) : 0;
+    const bool tap = argc > 3 && std::strcmp(argv[3], "tap") == 0;
     int qtArgc = 1;
     shell::Application app(qtArgc, argv);  // set up as the program's own
+    QPointingDevice *finger = tap ? QTest::createTouchDevice() : nullptr;
     // The display outlives this run: the last run left its pointer where the
     // button is about to appear.
     QCursor::setPos(0, 0);
@@ -44,7 +52,15 @@ int main(int argc, char **argv) {
     double residentBeforeClick = 0;
     const auto click = [&] {
         residentBeforeClick = bench::residentMiB();
-        button->click();
+        if (tap) {
+            QWidget *contents = navigator.mainWindow();
+            button = contents->findChild<QPushButton *>(QStringLiteral("Command12"));
+            const QPoint at = button->mapTo(contents, button->rect().center());
+            QTest::touchEvent(contents, finger).press(0, at, contents);
+            QTest::touchEvent(contents, finger).release(0, at, contents);
+        } else {
+            button->click();
+        }
         if (navigator.browserWindows().isEmpty()) {
             QCoreApplication::exit(4);
             return;
@@ -58,6 +74,11 @@ int main(int argc, char **argv) {
             QCoreApplication::exit(0);
         });
     };
+    if (tap) {
+        sincePointed.start();
+        QTimer::singleShot(dwellMs, &app, click);
+        return app.exec();
+    }
     QTimer::singleShot(300, &app, [&] {
         button = navigator.mainWindow()->findChild<QPushButton *>(QStringLiteral("Command12"));
         if (!button) {

@@ -54,34 +54,34 @@ BrowserWindow::BrowserWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(twips::toPixels(kClientArea.width()), twips::toPixels(kClientArea.height()));
 
-    timTimer_ = new QTimer(this);
-    timTimer_->setObjectName(QStringLiteral("timTimer"));
-    timTimer_->setInterval(kBusyTickMs);
-    connect(timTimer_, &QTimer::timeout, this, &BrowserWindow::onBusyTick);
+    busyTimer_ = new QTimer(this);
+    busyTimer_->setObjectName(QStringLiteral("timTimer"));
+    busyTimer_->setInterval(kBusyTickMs);
+    connect(busyTimer_, &QTimer::timeout, this, &BrowserWindow::onBusyTick);
 
-    picAddress_ = new QWidget(this);
-    picAddress_->setObjectName(QStringLiteral("picAddress"));
-    picAddress_->setGeometry(toPixels(kAddressBar));
+    addressBar_ = new QWidget(this);
+    addressBar_->setObjectName(QStringLiteral("picAddress"));
+    addressBar_->setGeometry(toPixels(kAddressBar));
 
-    cboAddress_ = new AddressBox(picAddress_);
-    cboAddress_->setObjectName(QStringLiteral("cboAddress"));
-    cboAddress_->setGeometry(toPixels(kAddressBox));
-    cboAddress_->setEditText(QStringLiteral("Combo1"));
-    connect(cboAddress_, &AddressBox::entryChosen, this, &BrowserWindow::onAddressClick);
-    connect(cboAddress_, &AddressBox::keyPressed, this, &BrowserWindow::onAddressKeyPress);
+    addressBox_ = new AddressBox(addressBar_);
+    addressBox_->setObjectName(QStringLiteral("cboAddress"));
+    addressBox_->setGeometry(toPixels(kAddressBox));
+    addressBox_->setEditText(QStringLiteral("Combo1"));
+    connect(addressBox_, &AddressBox::entryChosen, this, &BrowserWindow::onAddressClick);
+    connect(addressBox_, &AddressBox::keyPressed, this, &BrowserWindow::onAddressKeyPress);
 
-    lblAddress_ = new QLabel(QStringLiteral("ｱﾄﾞﾚｽ(&A):"), picAddress_);
-    lblAddress_->setObjectName(QStringLiteral("lblAddress"));
-    lblAddress_->setGeometry(toPixels(kAddressLabel));
-    lblAddress_->setBuddy(cboAddress_);
+    addressLabel_ = new QLabel(QStringLiteral("ｱﾄﾞﾚｽ(&A):"), addressBar_);
+    addressLabel_->setObjectName(QStringLiteral("lblAddress"));
+    addressLabel_->setGeometry(toPixels(kAddressLabel));
+    addressLabel_->setBuddy(addressBox_);
 
-    tbToolBar_ = new QToolBar(this);
-    tbToolBar_->setObjectName(QStringLiteral("tbToolBar"));
-    tbToolBar_->setGeometry(toPixels(kToolBar));
-    tbToolBar_->setMovable(false);
-    tbToolBar_->setFloatable(false);
-    tbToolBar_->setIconSize(QSize(kToolbarIconPixels, kToolbarIconPixels));
-    tbToolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("tbToolBar"));
+    toolBar_->setGeometry(toPixels(kToolBar));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setIconSize(QSize(kToolbarIconPixels, kToolbarIconPixels));
+    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const QStyle *st = style();
     addToolbarButton("Back", QStringLiteral("戻る"), toolbarIcon(st, "go-previous", QStyle::SP_ArrowBack));
     addToolbarButton("Forward", QStringLiteral("進む"), toolbarIcon(st, "go-next", QStyle::SP_ArrowForward));
@@ -90,17 +90,17 @@ BrowserWindow::BrowserWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     addToolbarButton("Home", QStringLiteral("ﾎｰﾑ"), toolbarIcon(st, "go-home", QStyle::SP_DirHomeIcon));
     addToolbarButton("Search", QStringLiteral("検索"),
                      toolbarIcon(st, "edit-find", QStyle::SP_FileDialogContentsView));
-    connect(tbToolBar_, &QToolBar::actionTriggered, this, &BrowserWindow::onToolbarButtonClick);
+    connect(toolBar_, &QToolBar::actionTriggered, this, &BrowserWindow::onToolbarButtonClick);
 
-    brwWebBrowser_ = new WebBrowser(this);
-    brwWebBrowser_->setObjectName(QStringLiteral("brwWebBrowser"));
-    brwWebBrowser_->setGeometry(toPixels(kWebView));
-    connect(brwWebBrowser_, &WebBrowser::downloadComplete, this, &BrowserWindow::onDownloadComplete);
-    connect(brwWebBrowser_, &WebBrowser::navigateComplete, this, &BrowserWindow::onNavigateComplete);
+    webBrowser_ = new WebBrowser(this);
+    webBrowser_->setObjectName(QStringLiteral("brwWebBrowser"));
+    webBrowser_->setGeometry(toPixels(kWebView));
+    connect(webBrowser_, &WebBrowser::downloadComplete, this, &BrowserWindow::onDownloadComplete);
+    connect(webBrowser_, &WebBrowser::navigateComplete, this, &BrowserWindow::onNavigateComplete);
 }
 
 void BrowserWindow::addToolbarButton(const char *key, const QString &tooltip, const QIcon &icon) {
-    QAction *button = tbToolBar_->addAction(icon, tooltip);
+    QAction *button = toolBar_->addAction(icon, tooltip);
     button->setObjectName(QString::fromLatin1(key));
     button->setData(QString::fromLatin1(key));
     button->setToolTip(tooltip);
@@ -138,74 +138,74 @@ void BrowserWindow::resizeEvent(QResizeEvent *event) {
 }
 
 void BrowserWindow::onLoad() {
-    tbToolBar_->update();
+    toolBar_->update();
     layOut();
-    cboAddress_->move(twips::toPixels(kAddressBoxLeftAtLoad),
-                      lblAddress_->y() + lblAddress_->height() + twips::toPixels(kAddressBoxGapBelowLabel));
+    addressBox_->move(twips::toPixels(kAddressBoxLeftAtLoad),
+                      addressLabel_->y() + addressLabel_->height() + twips::toPixels(kAddressBoxGapBelowLabel));
     if (startingAddress_.isEmpty())
         return;
-    cboAddress_->setEditText(startingAddress_);
-    cboAddress_->addItem(cboAddress_->currentText());
-    timTimer_->start();
-    brwWebBrowser_->Navigate(startingAddress_);
+    addressBox_->setEditText(startingAddress_);
+    addressBox_->addItem(addressBox_->currentText());
+    busyTimer_->start();
+    webBrowser_->Navigate(startingAddress_);
 }
 
 void BrowserWindow::layOut() {
     // The toolbar and the address bar are aligned to the top: full width.
-    tbToolBar_->resize(width(), tbToolBar_->height());
-    picAddress_->resize(width(), picAddress_->height());
+    toolBar_->resize(width(), toolBar_->height());
+    addressBar_->resize(width(), addressBar_->height());
 
     // Each size is set on its own; one that would be negative (a very small
     // window) is skipped and the others still follow the window.
     const int clientWidth = twips::fromPixels(width());
     const int clientHeight = twips::fromPixels(height());
-    const int addressBarBottom = twips::fromPixels(picAddress_->y() + picAddress_->height());
+    const int addressBarBottom = twips::fromPixels(addressBar_->y() + addressBar_->height());
     const int boxWidth = clientWidth - kMargin;
     const int viewWidth = clientWidth - kMargin;
     const int viewHeight = clientHeight - addressBarBottom - kMargin;
     if (boxWidth >= 0)
-        cboAddress_->resize(twips::toPixels(boxWidth), cboAddress_->height());
+        addressBox_->resize(twips::toPixels(boxWidth), addressBox_->height());
     if (viewWidth >= 0)
-        brwWebBrowser_->resize(twips::toPixels(viewWidth), brwWebBrowser_->height());
+        webBrowser_->resize(twips::toPixels(viewWidth), webBrowser_->height());
     if (viewHeight >= 0)
-        brwWebBrowser_->resize(brwWebBrowser_->width(), twips::toPixels(viewHeight));
+        webBrowser_->resize(webBrowser_->width(), twips::toPixels(viewHeight));
 }
 
 void BrowserWindow::onBusyTick() {
-    if (brwWebBrowser_->Busy()) {
+    if (webBrowser_->Busy()) {
         setWindowTitle(kBusyTitle);
         return;
     }
-    timTimer_->stop();
-    setWindowTitle(brwWebBrowser_->LocationName());
+    busyTimer_->stop();
+    setWindowTitle(webBrowser_->LocationName());
 }
 
-void BrowserWindow::onDownloadComplete() { setWindowTitle(brwWebBrowser_->LocationName()); }
+void BrowserWindow::onDownloadComplete() { setWindowTitle(webBrowser_->LocationName()); }
 
 void BrowserWindow::onNavigateComplete() {
-    setWindowTitle(brwWebBrowser_->LocationName());
-    const QString current = brwWebBrowser_->LocationURL();
+    setWindowTitle(webBrowser_->LocationName());
+    const QString current = webBrowser_->LocationURL();
     if (current.isEmpty())
         return;  // the view has no address to record
     int found = -1;
-    for (int i = 0; i < cboAddress_->count(); ++i) {
-        if (cboAddress_->itemText(i) == current) {
+    for (int i = 0; i < addressBox_->count(); ++i) {
+        if (addressBox_->itemText(i) == current) {
             found = i;
             break;
         }
     }
-    QScopedValueRollback ignoreClick(mbIgnoreAddressClick_, true);
+    QScopedValueRollback ignoreClick(ignoreAddressClick_, true);
     if (found >= 0)
-        cboAddress_->removeItem(found);
-    cboAddress_->insertItem(0, current);
-    cboAddress_->selectEntry(0);
+        addressBox_->removeItem(found);
+    addressBox_->insertItem(0, current);
+    addressBox_->selectEntry(0);
 }
 
 void BrowserWindow::onAddressClick() {
-    if (mbIgnoreAddressClick_)
+    if (ignoreAddressClick_)
         return;
-    timTimer_->start();
-    brwWebBrowser_->Navigate(cboAddress_->currentText());
+    busyTimer_->start();
+    webBrowser_->Navigate(addressBox_->currentText());
 }
 
 void BrowserWindow::onAddressKeyPress(int characterCode) {
@@ -214,22 +214,22 @@ void BrowserWindow::onAddressKeyPress(int characterCode) {
 }
 
 void BrowserWindow::onToolbarButtonClick(QAction *button) {
-    timTimer_->start();
+    busyTimer_->start();
     const QString key = button ? button->data().toString() : QString();
     if (key == QLatin1String("Back")) {
-        brwWebBrowser_->GoBack();
+        webBrowser_->GoBack();
     } else if (key == QLatin1String("Forward")) {
-        brwWebBrowser_->GoForward();
+        webBrowser_->GoForward();
     } else if (key == QLatin1String("Refresh")) {
-        brwWebBrowser_->Refresh();
+        webBrowser_->Refresh();
     } else if (key == QLatin1String("Home")) {
-        brwWebBrowser_->GoHome();
+        webBrowser_->GoHome();
     } else if (key == QLatin1String("Search")) {
-        brwWebBrowser_->GoSearch();
+        webBrowser_->GoSearch();
     } else if (key == QLatin1String("Stop")) {
-        timTimer_->stop();
-        brwWebBrowser_->Stop();
-        setWindowTitle(brwWebBrowser_->LocationName());
+        busyTimer_->stop();
+        webBrowser_->Stop();
+        setWindowTitle(webBrowser_->LocationName());
     }
 }
 

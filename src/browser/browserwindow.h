@@ -48,15 +48,15 @@ private:
     void onAddressKeyPress(int characterCode);
     void onToolbarButtonClick(QAction *button);
 
-    QTimer *timTimer_;
-    QWidget *picAddress_;
-    AddressBox *cboAddress_;
-    QLabel *lblAddress_;
-    QToolBar *tbToolBar_;
-    WebBrowser *brwWebBrowser_;
+    QTimer *busyTimer_;
+    QWidget *addressBar_;
+    AddressBox *addressBox_;
+    QLabel *addressLabel_;
+    QToolBar *toolBar_;
+    WebBrowser *webBrowser_;
 
     QString startingAddress_;
-    bool mbIgnoreAddressClick_ = false;
+    bool ignoreAddressClick_ = false;
     bool loaded_ = false;
 };
 

@@ -23,11 +23,12 @@ const QString kWrong = QStringLiteral("×");
 // first control stands in that row, so boxes set a little apart in height
 // beside one figure are still read side by side.
 std::vector<const toolkit::Control *> readingOrder(std::vector<const toolkit::Control *> controls) {
-    std::ranges::stable_sort(controls, {}, [](const toolkit::Control *c) { return c->g[1]; });
+    std::ranges::stable_sort(controls, {}, [](const toolkit::Control *c) { return c->place.top; });
     for (auto row = controls.begin(); row != controls.end();) {
-        const int bottom = (*row)->g[1] + (*row)->g[3];
-        const auto end = std::find_if(row, controls.end(), [&](const toolkit::Control *c) { return c->g[1] >= bottom; });
-        std::ranges::stable_sort(row, end, {}, [](const toolkit::Control *c) { return c->g[0]; });
+        const int bottom = (*row)->place.top + (*row)->place.height;
+        const auto end =
+            std::find_if(row, controls.end(), [&](const toolkit::Control *c) { return c->place.top >= bottom; });
+        std::ranges::stable_sort(row, end, {}, [](const toolkit::Control *c) { return c->place.left; });
         row = end;
     }
     return controls;

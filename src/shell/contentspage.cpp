@@ -3,6 +3,7 @@
 // The contents page's layout, generated from the page registry.
 #include "contentspage.h"
 
+#include "idlewatch.h"
 #include "palette.h"
 
 #include <QEvent>
@@ -13,6 +14,8 @@
 namespace shell {
 
 namespace {
+
+constexpr int kQuietBeforeTapMs = 400;
 
 using namespace toolkit;
 
@@ -106,6 +109,10 @@ ContentsPage::ContentsPage(const ContentsLayout &layout) : LayoutWindow(layout.w
     connect(exit_, &QPushButton::clicked, this, &ContentsPage::exitRequested);
     connect(homePage_, &QPushButton::clicked, this, &ContentsPage::homePageRequested);
     homePage_->installEventFilter(this);
+    // No pointer comes to rest on a touch screen's button before the tap: a
+    // quiet moment on the page announces the likely click instead.
+    if (hasTouchScreen())
+        connect(new IdleWatch(this, kQuietBeforeTapMs), &IdleWatch::idle, this, &ContentsPage::homePageApproached);
 }
 
 // Watches the home-page button alone.

@@ -27,8 +27,9 @@ signals:
     void pageRequested(int index);  // into the pages the contents page was built from
     void exitRequested();
     void homePageRequested();
-    // The pointer or the keyboard focus has reached the home-page button: a
-    // click on it may follow.
+    // The pointer or the keyboard focus has reached the home-page button, or
+    // on a touch screen the page has been shown and left alone for a moment:
+    // a click on it may follow.
     void homePageApproached();
 
 protected:

@@ -4,6 +4,7 @@
 #include "navigator.h"
 
 #include "contentspage.h"
+#include "desktopsession.h"
 #include "exercisepage.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,7 @@ void Navigator::open(toolkit::LayoutWindow *next) {
     // A close request from the system unloads the window like a switch would.
     next->setAttribute(Qt::WA_DeleteOnClose);
     connect(next, &QObject::destroyed, this, &Navigator::forget);
+    prepareForSession(next);
     next->showCentred();
 }
 

@@ -4,12 +4,11 @@
 #include "printcommand.h"
 
 #include "random.h"
+#include "viewer.h"
 #include "worksheet.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -28,19 +27,6 @@ QString outputPath(const CommandLine::Worksheet &asked) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QDir().mkpath(folder);
     return QDir(folder).filePath(QStringLiteral("面積プリント-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
-}
-
-// The desktop's own viewer for the file, started with the file's absolute
-// path as its one argument and without a shell between.
-bool openInViewer(const QString &path) {
-    const QString file = QFileInfo(path).absoluteFilePath();
-#if defined(Q_OS_WIN)
-    return QProcess::startDetached(QStringLiteral("explorer.exe"), {QDir::toNativeSeparators(file)});
-#elif defined(Q_OS_MACOS)
-    return QProcess::startDetached(QStringLiteral("/usr/bin/open"), {file});
-#else
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {file});
-#endif
 }
 
 }  // namespace

@@ -45,12 +45,22 @@ enum class Kind : std::uint8_t { Button, TextBox, Label, Line, Shape };
 enum class Pen : std::uint8_t { Solid, Dashed, Dotted, None };
 enum class Figure : std::uint8_t { Rectangle, Circle };
 
-// One control of a layout table. Geometry is left, top, width, height in
-// twips, except for lines, whose four numbers are X1, Y1, X2, Y2.
+// A control's place in twips.
+struct Twips {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// A line's two ends in twips, as the layouts give them: X1, Y1, X2, Y2.
+struct LineEnds {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// One control of a layout table.
 struct Control {
     Kind kind = Kind::Label;
     const char *name = "";
-    int g[4] = {0, 0, 0, 0};
+    Twips place{};    // every control but a line
+    LineEnds ends{};  // a line
     const char *caption = "";  // UTF-8; a text box's initial text
     const char *tooltipText = nullptr;
     Colour backColour{};
@@ -91,20 +101,16 @@ struct Control {
     constexpr bool isWidget() const { return kind == Kind::Button || kind == Kind::TextBox; }
     // Text painted in its own back colour: on the page the control shows nothing.
     constexpr bool isCamouflaged() const { return backColour.set && foreColour.set && backColour.bgr == foreColour.bgr; }
-    QRect rect() const { return {pixels(g[0]), pixels(g[1]), pixels(g[2]), pixels(g[3])}; }
-    QPoint from() const { return {pixels(g[0]), pixels(g[1])}; }
-    QPoint to() const { return {pixels(g[2]), pixels(g[3])}; }
-};
-
-struct Twips {
-    int a, b, c, d;
+    QRect rect() const { return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)}; }
+    QPoint from() const { return {pixels(ends.x1), pixels(ends.y1)}; }
+    QPoint to() const { return {pixels(ends.x2), pixels(ends.y2)}; }
 };
 
 constexpr Control control(Kind kind, const char *name, Twips t, const char *caption = "") {
     Control c;
     c.kind = kind;
     c.name = name;
-    c.g[0] = t.a, c.g[1] = t.b, c.g[2] = t.c, c.g[3] = t.d;
+    c.place = t;
     c.caption = caption;
     return c;
 }
@@ -121,7 +127,13 @@ constexpr Control label(const char *name, Twips t, const char *caption = "") {
     return control(Kind::Label, name, t, caption);
 }
 
-constexpr Control line(const char *name, Twips t) { return control(Kind::Line, name, t); }
+constexpr Control line(const char *name, LineEnds e) {
+    Control c;
+    c.kind = Kind::Line;
+    c.name = name;
+    c.ends = e;
+    return c;
+}
 
 constexpr Control shape(const char *name, Twips t) { return control(Kind::Shape, name, t); }
 

@@ -4,6 +4,7 @@
 #include "layoutwindow.h"
 
 #include "fonts.h"
+#include "windowframe.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -103,6 +104,23 @@ void LayoutWindow::showCentred() {
         move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()).topLeft());
     show();
     activateWindow();
+}
+
+void LayoutWindow::drawOwnFrame() {
+    if (frame_)
+        return;
+    // A frameless window gets no frame from the toolkit, nor a request for one from the session.
+    setWindowFlag(Qt::FramelessWindowHint);
+    const QList<QWidget *> controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    frame_ = new WindowFrame(this);
+    const QMargins margins = frame_->margins();
+    for (QWidget *w : controls)
+        w->move(w->pos() + QPoint(margins.left(), margins.top()));
+    resize(size().grownBy(margins));
+}
+
+QPoint LayoutWindow::clientOrigin() const {
+    return frame_ ? QPoint(frame_->margins().left(), frame_->margins().top()) : QPoint();
 }
 
 void LayoutWindow::setTabOrder(std::span<const char *const> names) {

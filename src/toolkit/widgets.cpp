@@ -12,6 +12,9 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QPainter>
+#include <QStyleHints>
+#include <QToolTip>
+#include <QTouchEvent>
 
 #include <algorithm>
 
@@ -94,7 +97,9 @@ void CaptionLabel::setCaption(const QString &caption) {
         const int width = metrics.horizontalAdvance(caption) + frame;
         // A centred label grows evenly on both sides, so that a long answer
         // does not run under whatever stands to its right.
-        const int left = centred_ ? (centreTwice_ - width) / 2 : x();
+        const auto *window = qobject_cast<const LayoutWindow *>(parentWidget());
+        const int origin = window ? window->clientOrigin().x() : 0;
+        const int left = centred_ ? origin + (centreTwice_ - width) / 2 : x();
         setGeometry(left, y(), width, metrics.height() + frame);
     }
 }
@@ -106,6 +111,32 @@ bool CaptionLabel::wrapsIn(int width) const {
     // fit one line may now overrun it by a pixel, and must not wrap for that.
     constexpr qreal kFaceSlack = 2;
     return QFontMetricsF(font()).horizontalAdvance(text()) > width + kFaceSlack;
+}
+
+bool CaptionLabel::event(QEvent *event) {
+    switch (event->type()) {
+    case QEvent::ToolTipChange: setAttribute(Qt::WA_AcceptTouchEvents, !toolTip().isEmpty()); break;
+    case QEvent::TouchBegin:
+        pressedAt_ = static_cast<QTouchEvent *>(event)->points().constFirst().globalPosition().toPoint();
+        longPress_.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
+        event->accept();
+        return true;
+    case QEvent::TouchUpdate: event->accept(); return true;
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        longPress_.stop();  // a tooltip already shown stays for reading
+        event->accept();
+        return true;
+    default: break;
+    }
+    return QLabel::event(event);
+}
+
+void CaptionLabel::timerEvent(QTimerEvent *event) {
+    if (event->timerId() != longPress_.timerId())
+        return QLabel::timerEvent(event);
+    longPress_.stop();
+    QToolTip::showText(pressedAt_, toolTip(), this);
 }
 
 void CaptionLabel::paintEvent(QPaintEvent *) {

@@ -5,6 +5,7 @@
 
 #include "layout.h"
 
+#include <QBasicTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@ namespace toolkit {
 // caption and clips it at its rectangle.
 // Screen readers read its caption, call a figure panel a picture, and skip a
 // camouflaged label as they skip a hidden one.
+// A finger cannot hover, so a long press on a label with a tooltip shows it.
 class CaptionLabel : public QLabel {
     Q_OBJECT
 public:
@@ -30,7 +32,9 @@ public:
     bool isCamouflaged() const { return camouflaged_; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     bool wrapsIn(int width) const;
@@ -43,6 +47,8 @@ private:
     bool figurePanel_;
     bool camouflaged_;
     int centreTwice_;  // twice the layout's horizontal centre, kept while auto-sizing
+    QBasicTimer longPress_;
+    QPoint pressedAt_;  // on the screen
 };
 
 // A straight line between two points, drawn in a widget that covers them.

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QMessageBox>
 #include <QOpenGLContext>
 #include <QPluginLoader>
@@ -43,6 +44,9 @@ void clickHomePageButton(QWidget *contents) {
 }
 
 QWidget *openContents(Navigator &navigator) {
+    // The display outlives a test: the last one may have left the pointer
+    // where this contents page's home-page button is about to appear.
+    QCursor::setPos(0, 0);
     navigator.start();
     navigator.showContents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -40,12 +40,10 @@ public:
 };
 
 // One visit of a page, shown and active.
-// A table row's stand-in for "no draw before this".
-inline constexpr int kNoDraw = -1;
-
 class PageVisit {
 public:
-    explicit PageVisit(const pages::PageDefinition &def) : page(std::make_unique<pages::ExercisePage>(def, random)) {
+    explicit PageVisit(const pages::PageDefinition &definition)
+        : def(definition), page(std::make_unique<pages::ExercisePage>(definition, random)) {
         page->showCentred();
         if (!QTest::qWaitForWindowExposed(page.get()))
             throw std::runtime_error("page not exposed");
@@ -73,28 +71,24 @@ public:
             }
         }
     }
-    // Edits written "Text2=5" are typed into their boxes one after the other.
-    void typeEdits(const QStringList &edits) const {
-        for (const QString &edit : edits) {
-            const QStringList parts = edit.split('=');
-            type(parts[0].toLatin1().constData(), parts[1]);
-        }
-    }
-    // A click on a draw button whose drawn box receives the digits of `drawn`
-    // (0 ... 1000); kNoDraw, a table row's "no draw before this", clicks nothing.
-    void drawWith(int drawn, const char *button = "Command2") {
-        if (drawn == kNoDraw)
+    // A click on a draw button (the page's first unless named) that draws
+    // these values, 0 ... 1000, retries included; no values, no click.
+    void drawWith(const QList<int> &drawn, const char *button = nullptr) {
+        if (drawn.isEmpty())
             return;
-        random.push({drawn});
-        click(button);
+        random.values.insert(random.values.end(), drawn.begin(), drawn.end());
+        click(button ? button : def.draws.front().button);
     }
+    void grade() const { click(def.roles.grade); }
+    QLineEdit *answerBox(size_t slot) const { return box(def.problems.at(slot).answer); }
     // The mark label's caption, or "" while it is hidden.
     QString mark(size_t slot) const {
-        QLabel *l = label(page->definition().problems.at(slot).mark);
+        QLabel *l = label(def.problems.at(slot).mark);
         return l->isVisible() ? l->text() : QString();
     }
-    QString answer(size_t slot) const { return label(page->definition().problems.at(slot).answerLabel)->text(); }
+    QString answer(size_t slot) const { return label(def.problems.at(slot).answerLabel)->text(); }
 
+    const pages::PageDefinition &def;
     ScriptedRandom random;
     std::unique_ptr<pages::ExercisePage> page;
 

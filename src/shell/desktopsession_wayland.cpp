@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Main windows on a desktop that may be a Wayland session.
+#include "desktopsession.h"
+
+#include "layoutwindow.h"
+
+#include <QGuiApplication>
+
+namespace shell {
+
+void prepareForSession(toolkit::LayoutWindow *window) {
+    // Qt's own frame for Wayland windows always carries close, minimise and
+    // maximise buttons, whatever the window's flags say.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        window->drawOwnFrame();
+}
+
+}  // namespace shell

@@ -1,0 +1,1294 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exercise pages driven as a pupil would, one table row per case and a
+// `page` column: draws and gradings, marks, maximum lengths, the holds, access
+// keys, what stays unseen; a few tests of what is one page's own.
+#include "pagedefinitions.h"
+#include "registry.h"
+#include "support/pagetesting.h"
+#include "support/testpages.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
+
+using testing::countPixels;
+using testing::isRed;
+using testing::PageVisit;
+
+namespace {
+
+const pages::PageDefinition &page(int number) { return pages::pageEntries()[size_t(number) - 1].definition(); }
+
+// "name=text" split at its first "=".
+std::pair<QByteArray, QString> nameAndText(const QString &pair) {
+    const qsizetype at = pair.indexOf('=');
+    return {pair.left(at).toLatin1(), pair.mid(at + 1)};
+}
+
+// The text a box holds or a label shows.
+QString textOf(const PageVisit &v, const char *name) {
+    if (QLineEdit *b = v.page->box(name))
+        return b->text();
+    return v.label(name)->text();
+}
+
+// A row's name: its page and what it shows.
+QTestData &row(int number, const char *what) { return QTest::addRow("page %d: %s", number, what) << number; }
+
+void addPages() {
+    QTest::addColumn<int>("number");
+    const auto entries = pages::pageEntries();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].definition)
+            QTest::addRow("page %zu", i + 1) << int(i + 1);
+}
+
+// Painted in nothing but the window's blue.
+const QRgb kWindowBlue = qRgb(192, 192, 255);
+
+bool isDark(const QColor &c) { return c.lightness() < 100; }
+
+}  // namespace
+
+class PagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void grading_data();
+    void grading();
+    void marksCompareTexts_data();
+    void marksCompareTexts();
+    void maximumLengths_data();
+    void maximumLengths();
+    void drawAfterGrading_data();
+    void drawAfterGrading();
+    void answerCheckHold_data();
+    void answerCheckHold();
+    void answerCheckIgnoresKeysAndDisabledState_data() { addPages(); }
+    void answerCheckIgnoresKeysAndDisabledState();
+    void hintHold_data();
+    void hintHold();
+    void accessKeys_data();
+    void accessKeys();
+    void hiddenAllVisit_data();
+    void hiddenAllVisit();
+    void camouflagedControlsShowNothing_data();
+    void camouflagedControlsShowNothing();
+    void contentsAndExitButtons_data();
+    void contentsAndExitButtons();
+    void windows_data();
+    void windows();
+    void spotChecks_data();
+    void spotChecks();
+    void overflowLeavesPageAsItWas_data();
+    void overflowLeavesPageAsItWas();
+    void overflowDuringAnswerHold_data();
+    void overflowDuringAnswerHold();
+    void anyNumberOfSlots();
+    void page3EveryTwoDigitDrawGivesTheExactDecimal();
+    void page6OnlyTheRightHalfOfTheCircleShows();
+    void page7ControlsNameTheirFonts();
+};
+
+void PagesTest::grading_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("drawButton");  // empty: the page's first
+    QTest::addColumn<QList<int>>("draws");    // values 0 ... 1000, retries included; none: no draw
+    QTest::addColumn<QStringList>("shown");   // "box=text" after the draw, again after the grading unless edited
+    QTest::addColumn<QStringList>("edits");   // "box=text", typed after the draw
+    QTest::addColumn<QStringList>("answers");   // slot by slot; typed in, so every slot is marked right
+    QTest::addColumn<QStringList>("partials");  // "label=text" after the grading
+    QTest::addColumn<double>("unrounded");      // slot 0's area before NumberText, where a row pins it; else 0
+    using L = QList<int>;
+    using S = QStringList;
+
+    // Page 1: square 7; rectangle 9/3 refused (no digit sorts after 9), 3/3
+    // refused (equal), 3/8 accepted.
+    row(1, "one digit, the rectangle drawn again") << "" << L{700, 905, 300, 349, 351, 350, 800}
+        << S{"Text1(0)=7", "Text2(0)=7", "Text1(1)=3", "Text2(1)=8"} << S{} << S{"49", "24"} << S{} << 0.0;
+    // Two digits: the square 995 keeps 99; the rectangle's texts, not numbers, must sort.
+    row(1, "2 digits: 12 then 9 ends the loop") << "Command3" << L{995, 120, 9}
+        << S{"Text1(0)=99", "Text2(0)=99", "Text1(1)=12", "Text2(1)=9"} << S{} << S{"9801", "108"} << S{} << 0.0;
+    row(1, "2 digits: 5 then 10 does not; 5 then 57 does") << "Command3" << L{995, 5, 100, 5, 570}
+        << S{"Text1(1)=5", "Text2(1)=57"} << S{} << S{"9801", "285"} << S{} << 0.0;
+    row(1, "2 digits: equal texts never end it") << "Command3" << L{995, 500, 500, 41, 42}
+        << S{"Text1(1)=41", "Text2(1)=42"} << S{} << S{"9801", "1722"} << S{} << 0.0;
+    row(1, "2 digits: 1000 gives 10") << "Command3" << L{995, 1000, 110}
+        << S{"Text1(1)=10", "Text2(1)=11"} << S{} << S{"9801", "110"} << S{} << 0.0;
+    row(1, "2 digits: two digits keep number order") << "Command3" << L{995, 987, 991}
+        << S{"Text1(1)=98", "Text2(1)=99"} << S{} << S{"9801", "9702"} << S{} << 0.0;
+    row(1, "edited square becomes a rectangle") << "" << L{} << S{} << S{"Text1(1)=4", "Text2(1)=6"}
+        << S{"0", "24"} << S{} << 0.0;
+    row(1, "fractions before any draw") << "" << L{} << S{} << S{"Text1(1)=1.5", "Text2(1)=2.5"}
+        << S{"0", "3.75"} << S{} << 0.0;
+    row(1, "text after the number") << "" << L{} << S{} << S{"Text1(1)=3a", "Text2(1)=a"} << S{"0", "0"} << S{}
+        << 0.0;
+    row(1, "negative lengths stand") << "" << L{} << S{} << S{"Text1(1)=-2", "Text2(1)=5"} << S{"0", "-10"} << S{}
+        << 0.0;
+
+    // Page 2: the ten upper problems of a one-digit draw, each with a lower problem.
+    const auto page2 = [](const char *what, const char *button, L draws, const char *upper, const char *height,
+                          const char *base, const char *area0, const char *area1) {
+        row(2, what) << button << draws
+                     << S{QString("Text1(0)=") + upper, QString("Text2(0)=") + upper, QString("Text1(1)=") + height,
+                          QString("Text2(1)=") + base}
+                     << S{} << S{area0, area1} << S{} << 0.0;
+    };
+    page2("1: 0; lower height 0 takes any other base", "Command2", {0, 0, 500}, "0", "0", "5", "0", "0");
+    page2("1: 1 from 1000; 1 then 2", "Command2", {1000, 1, 2}, "1", "1", "2", "0.5", "1");
+    page2("1: 2; lower height 9 refused", "Command2", {205, 905, 300, 300, 400}, "2", "3", "4", "2", "6");
+    page2("1: 3; lower base 0 refused", "Command2", {300, 400, 0, 400, 600}, "3", "4", "6", "4.5", "12");
+    page2("1: 4; equal digits refused", "Command2", {400, 700, 799, 200, 300}, "4", "2", "3", "8", "3");
+    page2("1: 5; 5 and 7 give a half", "Command2", {500, 500, 700}, "5", "5", "7", "12.5", "17.5");
+    page2("1: 6; 3 and 8", "Command2", {600, 300, 800}, "6", "3", "8", "18", "12");
+    page2("1: 7; 6 and 9", "Command2", {700, 600, 900}, "7", "6", "9", "24.5", "27");
+    page2("1: 8; 1 from 150 and 9", "Command2", {800, 150, 999}, "8", "1", "9", "32", "4.5");
+    page2("1: 9; largest lower 8 and 9", "Command2", {900, 800, 900}, "9", "8", "9", "40.5", "36");
+    page2("2: largest answers", "Command3", {995, 987, 991}, "99", "98", "99", "4900.5", "4851");
+    page2("2: lower height 99 refused", "Command3", {120, 990, 999, 990, 1, 980, 990}, "12", "98", "99", "72", "4851");
+    page2("2: 10 with 9 accepted", "Command3", {500, 100, 9}, "50", "10", "9", "1250", "45");
+    page2("2: 9 with 85 refused, 5 with 50 accepted", "Command3", {70, 9, 850, 5, 500}, "70", "5", "50", "2450", "125");
+    page2("2: 1000 gives 10; 7 stays one digit", "Command3", {1000, 7, 750}, "10", "7", "75", "50", "262.5");
+    page2("2: one-digit upper; lower height 0", "Command3", {7, 0, 305}, "7", "0", "30", "24.5", "0");
+    row(2, "before any draw") << "" << L{} << S{} << S{} << S{"0", "0"} << S{} << 0.0;
+    row(2, "the base copies the height only at a draw") << "" << L{500, 300, 400} << S{"Text2(0)=5"}
+        << S{"Text1(0)=3"} << S{"7.5", "6"} << S{} << 0.0;
+    row(2, "edited lower base") << "" << L{500, 300, 400} << S{} << S{"Text2(1)=9"} << S{"12.5", "13.5"} << S{}
+        << 0.0;
+    row(2, "text after a number, no number at all") << "" << L{500, 300, 400} << S{}
+        << S{"Text2(0)=3a", "Text2(1)=a"} << S{"7.5", "0"} << S{} << 0.0;
+    row(2, "fractions, negatives and exponents before a draw") << "" << L{} << S{}
+        << S{"Text1(0)=.5", "Text2(0)=-3", "Text1(1)=1E3", "Text2(1)=0.5"} << S{"-0.75", "250"} << S{} << 0.0;
+
+    // Page 3: the ten radii and the ten diameters of a one-digit draw.
+    const auto page3 = [](const char *what, const char *button, int radiusDraw, int diameterDraw, const char *radius,
+                          const char *diameter, const char *area0, const char *area1) {
+        row(3, what) << button << L{radiusDraw, diameterDraw}
+                     << S{QString("Text1(0)=") + radius, QString("Text1(1)=") + diameter} << S{} << S{area0, area1}
+                     << S{} << 0.0;
+    };
+    page3("1: r0 d9", "Command2", 0, 950, "0", "9", "0", "63.585");
+    page3("1: r1 d8", "Command2", 1000, 800, "1", "8", "3.14", "50.24");
+    page3("1: r2 d7", "Command2", 250, 799, "2", "7", "12.56", "38.465");
+    page3("1: r3 d6", "Command2", 300, 600, "3", "6", "28.26", "28.26");
+    page3("1: r4 d5", "Command2", 400, 500, "4", "5", "50.24", "19.625");
+    page3("1: r5 d4", "Command2", 500, 400, "5", "4", "78.5", "12.56");
+    page3("1: r6 d3", "Command2", 600, 300, "6", "3", "113.04", "7.065");
+    page3("1: r7 d2", "Command2", 700, 200, "7", "2", "153.86", "3.14");
+    page3("1: r8 d1", "Command2", 800, 1, "8", "1", "200.96", "0.785");
+    page3("1: r9 d0", "Command2", 999, 0, "9", "0", "254.34", "0");
+    page3("2: largest answers", "Command3", 995, 990, "99", "99", "30775.14", "7693.785");
+    page3("2: 7 stays one digit, 1000 gives 10", "Command3", 7, 1000, "7", "10", "153.86", "78.5");
+    page3("2: 305 gives 30", "Command3", 305, 305, "30", "30", "2826", "706.5");
+    // Typed before any draw: the radius box takes 2 characters, the diameter box any number.
+    const auto typed3 = [](const char *what, const char *radius, const char *diameter, const char *area0,
+                           const char *area1) {
+        row(3, what) << "" << L{} << S{} << S{QString("Text1(0)=") + radius, QString("Text1(1)=") + diameter}
+                     << S{area0, area1} << S{} << 0.0;
+    };
+    typed3("empty boxes", "", "", "0", "0");
+    typed3("diameter 2.5", "", "2.5", "0", "4.90625");
+    typed3("radius 1.5", "1.", "1.5", "3.14", "1.76625");
+    typed3("units typed after the number", "3c", "3cm", "28.26", "7.065");
+    typed3("negative diameter", "-2", "-4", "12.56", "12.56");
+    // Multiplying by 3.14 first would change the last digit here.
+    typed3("3.14 multiplies last", "", "17.22477", "0", "232.903770719026");
+
+    // Page 4: the ten trapezoids and the ten parallelograms; Text2(1) is never used.
+    const auto page4 = [](const char *what, int topDraw, int heightDraw, S trapezoid, S parallelogram,
+                          const char *area0, const char *area1) {
+        row(4, what) << "" << L{topDraw, heightDraw}
+                     << S{"Text4(0)=" + trapezoid[0], "Text1(0)=" + trapezoid[1], "Text2(0)=" + trapezoid[2],
+                          "Text4(1)=" + parallelogram[0], "Text1(1)=" + parallelogram[1], "Text2(1)="}
+                     << S{} << S{area0, area1} << S{} << 0.0;
+    };
+    page4("t0 h9", 0, 950, {"0", "1", "4"}, {"9", "11"}, "2", "99");
+    page4("t1 h8", 1000, 800, {"1", "2", "5"}, {"8", "10"}, "6", "80");
+    page4("t2 h7", 200, 799, {"2", "3", "6"}, {"7", "9"}, "12", "63");
+    page4("t3 h6", 350, 600, {"3", "4", "7"}, {"6", "8"}, "20", "48");
+    page4("t4 h5", 400, 500, {"4", "5", "8"}, {"5", "7"}, "30", "35");
+    page4("t5 h4", 500, 400, {"5", "6", "9"}, {"4", "6"}, "42", "24");
+    page4("t6 h3", 600, 300, {"6", "7", "10"}, {"3", "5"}, "56", "15");
+    page4("t7 h2", 700, 200, {"7", "8", "11"}, {"2", "4"}, "72", "8");
+    page4("t8 h1", 800, 1, {"8", "9", "12"}, {"1", "3"}, "90", "3");
+    page4("t9 h0", 999, 0, {"9", "10", "13"}, {"0", "2"}, "110", "0");
+    // Top side 2, parallelogram height 3; editing a box leaves the derived ones as drawn.
+    const S drawn4{"Text1(0)=3", "Text2(0)=6"};
+    row(4, "as drawn") << "" << L{200, 300} << drawn4 << S{} << S{"12", "15"} << S{} << 0.0;
+    row(4, "edited bottom side") << "" << L{200, 300} << drawn4 << S{"Text2(0)=5"} << S{"10.5", "15"} << S{} << 0.0;
+    row(4, "edited top side leaves the derived boxes") << "" << L{200, 300} << drawn4 << S{"Text4(0)=5"}
+        << S{"16.5", "15"} << S{} << 0.0;
+    row(4, "edited height") << "" << L{200, 300} << drawn4 << S{"Text1(0)=1"} << S{"4", "15"} << S{} << 0.0;
+    row(4, "edited base") << "" << L{200, 300} << drawn4 << S{"Text1(1)=2.5"} << S{"12", "7.5"} << S{} << 0.0;
+    row(4, "text after a number") << "" << L{200, 300} << drawn4 << S{"Text2(0)=9a"} << S{"16.5", "15"} << S{}
+        << 0.0;
+    row(4, "before any draw") << "" << L{} << S{} << S{} << S{"0", "0"} << S{} << 0.0;
+
+    // Page 5: each row pairs an upper digit x with the lower digit 9 - x.
+    const auto page5 = [](const char *what, L draws, S edits, S upper, S lower, const char *area0,
+                          const char *area1) {
+        row(5, what) << "" << draws
+                     << S{"Text1(0)=" + upper[0], "Text2(0)=" + upper[1], "Text4(0)=" + upper[2],
+                          "Text4(1)=" + lower[0], "Text1(1)=" + lower[1], "Text2(1)=" + lower[2]}
+                     << edits << S{area0, area1} << S{} << 0.0;
+    };
+    page5("x 0, d 9", {0, 950}, {}, {"0", "0", "0"}, {"9", "11", "14"}, "0", "126.5");
+    page5("x 1, d 8", {150, 812}, {}, {"1", "1", "1"}, {"8", "10", "13"}, "1.5", "105");
+    page5("x 2, d 7", {299, 700}, {}, {"2", "2", "2"}, {"7", "9", "12"}, "6", "85.5");
+    page5("x 3, d 6", {305, 6}, {}, {"3", "3", "3"}, {"6", "8", "11"}, "13.5", "68");
+    page5("x 4, d 5", {400, 549}, {}, {"4", "4", "4"}, {"5", "7", "10"}, "24", "52.5");
+    page5("x 5, d 4", {555, 444}, {}, {"5", "5", "5"}, {"4", "6", "9"}, "37.5", "39");
+    page5("x 6, d 3", {61, 333}, {}, {"6", "6", "6"}, {"3", "5", "8"}, "54", "27.5");
+    page5("x 7, d 2", {777, 2}, {}, {"7", "7", "7"}, {"2", "4", "7"}, "73.5", "18");
+    page5("x 8, d 1", {888, 1000}, {}, {"8", "8", "8"}, {"1", "3", "6"}, "96", "10.5");
+    page5("x 9, d 0", {999, 0}, {}, {"9", "9", "9"}, {"0", "2", "5"}, "121.5", "5");
+    page5("edited top side counts", {400, 100}, {"Text2(0)=6"}, {"4", "4", "4"}, {"1", "3", "6"}, "36", "10.5");
+    page5("overhang box is not read", {400, 100}, {"Text4(0)=9"}, {"4", "4", "4"}, {"1", "3", "6"}, "24", "10.5");
+    page5("derived boxes are not refreshed", {400, 900}, {"Text1(1)=5", "Text2(1)=8", "Text4(1)=1"},
+          {"4", "4", "4"}, {"9", "11", "14"}, "24", "22.5");
+    page5("before any draw", {}, {}, {"", "", ""}, {"", "", ""}, "0", "0");
+
+    // Page 6: each row pairs an upper width w with the lower unit length 9 - w.
+    const auto page6 = [](const char *what, L draws, S edits, S upper, S lower, const char *area0,
+                          const char *area1, double unrounded) {
+        row(6, what) << "" << draws
+                     << S{"Text2(0)=" + upper[0], "Text1(0)=" + upper[1], "Text1(1)=" + lower[0],
+                          "Text2(1)=" + lower[1]}
+                     << edits << S{area0, area1} << S{} << unrounded;
+    };
+    page6("w 0, s 9", {0, 950}, {}, {"0", "2"}, {"9", "9"}, "1.57", "324", 0.0);
+    page6("w 1, s 8", {1000, 812}, {}, {"1", "3"}, {"8", "8"}, "6.5325", "256", 6.532500000000001);
+    page6("w 2, s 7", {299, 700}, {}, {"2", "4"}, {"7", "7"}, "14.28", "196", 14.280000000000001);
+    page6("w 3, s 6", {305, 6}, {}, {"3", "5"}, {"6", "6"}, "24.8125", "144", 0.0);
+    page6("w 4, s 5", {400, 549}, {}, {"4", "6"}, {"5", "5"}, "38.13", "100", 0.0);
+    page6("w 5, s 4", {555, 444}, {}, {"5", "7"}, {"4", "4"}, "54.2325", "64", 0.0);
+    page6("w 6, s 3", {61, 333}, {}, {"6", "8"}, {"3", "3"}, "73.12", "36", 0.0);
+    page6("w 7, s 2", {777, 2}, {}, {"7", "9"}, {"2", "2"}, "94.7925", "16", 0.0);
+    page6("w 8, s 1", {888, 100}, {}, {"8", "10"}, {"1", "1"}, "119.25", "4", 0.0);
+    page6("w 9, s 0", {999, 0}, {}, {"9", "11"}, {"0", "0"}, "146.4925", "0", 0.0);
+    page6("edited bottom part counts", {200, 200}, {"Text2(1)=3"}, {"2", "4"}, {"2", "2"}, "14.28", "24", 0.0);
+    page6("height is not refreshed", {100, 200}, {"Text2(0)=5"}, {"1", "3"}, {"2", "2"}, "18.5325", "16", 0.0);
+    page6("before any draw", {}, {}, {"", ""}, {"", ""}, "0", "0", 0.0);
+
+    // Page 7: one drawn digit x; the two half-squares into Label2, the square into Label3.
+    const auto page7 = [](const char *what, L draws, S edits, const char *shown, const char *halfSquares,
+                          const char *square, const char *area) {
+        const QStringList texts = QString(shown).split(' ');
+        S boxes;
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            boxes << QString("Text%1=%2").arg(i + 1).arg(texts[i]);
+        row(7, what) << "" << draws << boxes << edits << S{area}
+                     << S{QString("Label2=") + halfSquares, QString("Label3=") + square} << 0.0;
+    };
+    page7("x 0", {0}, {}, "0 0 0 0 0 0", "0", "0", "0");
+    page7("x 1", {1000}, {}, "1 1.5 1.5 2 3.5 3.5", "7.25", "4", "11.25");
+    page7("x 2", {250}, {}, "2 3 3 4 7 7", "29", "16", "45");
+    page7("x 3", {3}, {}, "3 4.5 4.5 6 10.5 10.5", "65.25", "36", "101.25");
+    page7("x 4", {449}, {}, "4 6 6 8 14 14", "116", "64", "180");
+    page7("x 5", {55}, {}, "5 7.5 7.5 10 17.5 17.5", "181.25", "100", "281.25");
+    page7("x 6", {600}, {}, "6 9 9 12 21 21", "261", "144", "405");
+    page7("x 7", {777}, {}, "7 10.5 10.5 14 24.5 24.5", "355.25", "196", "551.25");
+    page7("x 8", {8}, {}, "8 12 12 16 28 28", "464", "256", "720");
+    page7("x 9", {999}, {}, "9 13.5 13.5 18 31.5 31.5", "587.25", "324", "911.25");
+    page7("edited right side goes negative", {200}, {"Text6=1"}, "2 3 3 4 7 7", "29", "-8", "21");
+    page7("gap and top-left part are not read", {400}, {"Text1=9", "Text2=99"}, "4 6 6 8 14 14", "116", "64",
+          "180");
+    // 0.025000000000000005 shows as 0.025; the unrounded parts would add to -0.00499999999999999.
+    page7("partial areas round through their text", {}, {"Text3=0.2", "Text4=0.3", "Text5=0.1", "Text6=0.1"},
+          "     ", "0.025", "-0.03", "-0.005");
+    page7("before any draw", {}, {}, "     ", "0", "0", "0");
+
+    // Pages 8 to 10: one drawn length d, the rest derived; both partial areas through their labels.
+    const auto hard = [](int number, const char *what, L draws, S shown, S edits, const char *first,
+                         const char *second, const char *area) {
+        row(number, what) << "" << draws << shown << edits << S{area}
+                          << S{QString("Label2=") + first, QString("Label3=") + second} << 0.0;
+    };
+    // Page 8: Text1 height, Text2 length; Text3 … Text6 unseen.
+    const auto page8 = [&](const char *what, int drawn, S boxes, const char *circle, const char *rectangle,
+                           const char *area) {
+        hard(8, what, {drawn},
+             {"Text1=" + boxes[0], "Text2=" + boxes[1], "Text3=" + boxes[2], "Text4=" + boxes[3],
+              "Text5=" + boxes[4], "Text6=" + boxes[4]},
+             {}, circle, rectangle, area);
+    };
+    page8("0", 0, {"0", "0", "0", "0", "0"}, "0", "0", "0");
+    page8("1 from 1000", 1000, {"1", "2.5", "1.5", "2", "3.5"}, "0.785", "1.5", "2.285");
+    page8("2", 2, {"2", "5", "3", "4", "7"}, "3.14", "6", "9.14");
+    page8("3 from 35", 35, {"3", "7.5", "4.5", "6", "10.5"}, "7.065", "13.5", "20.565");
+    page8("4 from 487", 487, {"4", "10", "6", "8", "14"}, "12.56", "24", "36.56");
+    page8("5", 5, {"5", "12.5", "7.5", "10", "17.5"}, "19.625", "37.5", "57.125");
+    page8("6 from 699", 699, {"6", "15", "9", "12", "21"}, "28.26", "54", "82.26");
+    page8("7 from 750", 750, {"7", "17.5", "10.5", "14", "24.5"}, "38.465", "73.5", "111.965");
+    page8("8 from 80", 80, {"8", "20", "12", "16", "28"}, "50.24", "96", "146.24");
+    page8("9 from 999", 999, {"9", "22.5", "13.5", "18", "31.5"}, "63.585", "121.5", "185.085");
+    hard(8, "nothing drawn", {}, {}, {}, "0", "0", "0");
+    hard(8, "length below the height", {500}, {}, {"Text2=2"}, "19.625", "-15", "4.625");
+    hard(8, "empty length", {750}, {}, {"Text2="}, "38.465", "-49", "-10.535");
+    hard(8, "two digits before any draw", {}, {}, {"Text1=10", "Text2=25"}, "78.5", "150", "228.5");
+    hard(8, "a sign alone is 0", {750}, {}, {"Text1=-"}, "0", "0", "0");
+    hard(8, "a point alone is 0", {750}, {}, {"Text1=."}, "0", "0", "0");
+    hard(8, "negative zero rectangle", {}, {}, {"Text1=-2", "Text2=-2"}, "3.14", "0", "3.14");
+    hard(8, "unseen boxes are not read", {750}, {}, {"Text3=1", "Text4=2", "Text5=3", "Text6=4"}, "38.465", "73.5",
+         "111.965");
+
+    // Page 9: the eight pieces of the rectangle's sides; Label2 the four corners, Label3 the rectangle.
+    const auto page9 = [&](const char *what, int drawn, S boxes, const char *triangles, const char *rectangle,
+                           const char *area) {
+        hard(9, what, {drawn},
+             {"Text1=" + boxes[0], "Text2=" + boxes[1], "Text3=" + boxes[2], "Text4=" + boxes[2],
+              "Text5=" + boxes[3], "Text6=" + boxes[3], "Text8=" + boxes[0], "Text9=" + boxes[4]},
+             {}, triangles, rectangle, area);
+    };
+    page9("0", 0, {"0", "0", "0", "0", "0"}, "0", "0", "0");
+    page9("1 from 1000", 1000, {"1", "1.5", "2", "2.5", "3.5"}, "7.625", "15.75", "8.125");
+    page9("2", 2, {"2", "3", "4", "5", "7"}, "30.5", "63", "32.5");
+    page9("3 from 35", 35, {"3", "4.5", "6", "7.5", "10.5"}, "68.625", "141.75", "73.125");
+    page9("4 from 487", 487, {"4", "6", "8", "10", "14"}, "122", "252", "130");
+    page9("5", 5, {"5", "7.5", "10", "12.5", "17.5"}, "190.625", "393.75", "203.125");
+    page9("6 from 699", 699, {"6", "9", "12", "15", "21"}, "274.5", "567", "292.5");
+    page9("7 from 750", 750, {"7", "10.5", "14", "17.5", "24.5"}, "373.625", "771.75", "398.125");
+    page9("8 from 80", 80, {"8", "12", "16", "20", "28"}, "488", "1008", "520");
+    page9("9 from 999", 999, {"9", "13.5", "18", "22.5", "31.5"}, "617.625", "1275.75", "658.125");
+    hard(9, "nothing drawn", {}, {}, {}, "0", "0", "0");
+    hard(9, "top right piece edited", {750}, {}, {"Text9=25"}, "375.375", "784", "408.625");
+    hard(9, "drawn piece edited", {750}, {}, {"Text1=1"}, "342.125", "624.75", "282.625");
+    hard(9, "right upper piece edited", {750}, {}, {"Text8=10"}, "410.375", "771.75", "361.375");
+    hard(9, "negative zero partial areas", {}, {}, {"Text2=-1", "Text3=-1", "Text5=-1", "Text8=-1"}, "0", "0", "0");
+
+    // Page 10: Label2 the big trapezoid, Label3 the notch's two triangles.
+    const auto page10 = [&](const char *what, int drawn, S boxes, const char *trapezoid, const char *triangles,
+                            const char *area) {
+        hard(10, what, {drawn},
+             {"Text1=" + boxes[0], "Text2=" + boxes[1], "Text3=" + boxes[2], "Text4=" + boxes[3],
+              "Text5=" + boxes[4], "Text6=" + boxes[1], "Text8=" + boxes[4], "Text9=" + boxes[5]},
+             {}, trapezoid, triangles, area);
+    };
+    page10("0", 0, {"0", "0", "0", "0", "0", "0"}, "0", "0", "0");
+    page10("1 from 1000", 1000, {"1", "4", "6", "9", "3", "3.5"}, "52.5", "15.5", "37");
+    page10("2", 2, {"2", "8", "12", "18", "6", "7"}, "210", "62", "148");
+    page10("3 from 35", 35, {"3", "12", "18", "27", "9", "10.5"}, "472.5", "139.5", "333");
+    page10("4 from 487", 487, {"4", "16", "24", "36", "12", "14"}, "840", "248", "592");
+    page10("5", 5, {"5", "20", "30", "45", "15", "17.5"}, "1312.5", "387.5", "925");
+    page10("6 from 699", 699, {"6", "24", "36", "54", "18", "21"}, "1890", "558", "1332");
+    page10("7 from 750", 750, {"7", "28", "42", "63", "21", "24.5"}, "2572.5", "759.5", "1813");
+    page10("8 from 80", 80, {"8", "32", "48", "72", "24", "28"}, "3360", "992", "2368");
+    page10("9 from 999", 999, {"9", "36", "54", "81", "27", "31.5"}, "4252.5", "1255.5", "2997");
+    hard(10, "nothing drawn", {}, {}, {}, "0", "0", "0");
+    hard(10, "the unneeded length does not count", {750}, {}, {"Text8=50"}, "2572.5", "759.5", "1813");
+    hard(10, "the unseen box does not count", {750}, {}, {"Text9=1"}, "2572.5", "759.5", "1813");
+    hard(10, "short edge edited", {750}, {}, {"Text1=1"}, "2572.5", "696.5", "1876");
+    hard(10, "upper height edited", {35}, {}, {"Text5=10"}, "495", "147", "348");
+    hard(10, "negative zero partial areas", {}, {}, {"Text5=-1", "Text6=-1"}, "0", "0", "0");
+}
+
+// A draw clears the answer boxes, fills the dimension boxes and gives the
+// focus to the first answer; the grading computes every slot from the boxes
+// as they then read, each partial area through its label.
+void PagesTest::grading() {
+    QFETCH(int, number);
+    QFETCH(QString, drawButton);
+    QFETCH(QList<int>, draws);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, partials);
+    QFETCH(double, unrounded);
+    PageVisit v(page(number));
+    QCOMPARE(qsizetype(v.def.problems.size()), answers.size());
+    if (!draws.isEmpty()) {
+        for (size_t i = 0; i < v.def.problems.size(); ++i)
+            v.type(v.def.problems[i].answer, "12");
+        v.drawWith(draws, drawButton.isEmpty() ? nullptr : qPrintable(drawButton));
+        QVERIFY(v.random.values.empty());  // the draw took exactly the row's values, retries included
+        QCOMPARE(v.random.reseeds, 1);
+        for (size_t i = 0; i < v.def.problems.size(); ++i)
+            QVERIFY(v.answerBox(i)->text().isEmpty());
+        QCOMPARE(v.page->focusWidget(), v.answerBox(0));
+    }
+    for (const QString &s : shown) {
+        const auto [name, text] = nameAndText(s);
+        QCOMPARE(textOf(v, name), text);
+    }
+    QStringList edited;
+    for (const QString &e : edits) {
+        const auto [name, text] = nameAndText(e);
+        v.type(name, text);
+        QCOMPARE(v.box(name)->text(), text);
+        edited << name;
+    }
+    if (unrounded != 0) {
+        // The operation order decides the last bits of the double.
+        pages::Sheet sheet(*v.page);
+        const double area = v.def.problems[0].area(sheet).value();
+        QVERIFY2(area == unrounded, qPrintable(QString::number(area, 'g', 17)));
+    }
+    // The partial-area labels keep their design captions until a grading.
+    for (const QString &p : partials) {
+        const auto name = nameAndText(p).first;
+        QCOMPARE(v.label(name)->text(), QString(name));
+    }
+    for (size_t i = 0; i < v.def.problems.size(); ++i)
+        v.type(v.def.problems[i].answer, answers[qsizetype(i)]);
+    v.grade();
+    for (size_t i = 0; i < v.def.problems.size(); ++i) {
+        QCOMPARE(v.answer(i), answers[qsizetype(i)]);
+        QCOMPARE(v.mark(i), QString("○"));
+    }
+    for (const QString &p : partials) {
+        const auto [name, text] = nameAndText(p);
+        QCOMPARE(v.label(name)->text(), text);
+    }
+    for (const QString &s : shown) {
+        const auto [name, text] = nameAndText(s);
+        if (v.page->box(name) && !edited.contains(name))
+            QCOMPARE(v.box(name)->text(), text);
+    }
+    QCOMPARE(v.page->focusWidget(), v.answerBox(0));
+    QVERIFY(v.button(v.def.roles.check)->isEnabled());
+}
+
+void PagesTest::marksCompareTexts_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QList<int>>("draws");  // none: no draw
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("mark");
+    using L = QList<int>;
+    // Page 1: square 7, rectangle 3 by 8.
+    const L square7{700, 300, 800};
+    row(1, "exact") << square7 << 0 << "49" << "○";
+    row(1, "decimal zero") << square7 << 0 << "49.0" << "×";
+    row(1, "leading blank") << square7 << 0 << " 49" << "×";
+    row(1, "trailing blank") << square7 << 0 << "49 " << "×";
+    row(1, "leading zero") << square7 << 0 << "049" << "×";
+    row(1, "plus sign") << square7 << 0 << "+49" << "×";
+    row(1, "full-width digits") << square7 << 0 << "４９" << "×";
+    row(1, "0 before any draw, the other answer empty") << L{} << 1 << "0" << "○";
+    // Page 2: upper 1 and 1 give 0.5, lower 5 and 7 give 17.5.
+    const L half{1000, 500, 700};
+    row(2, "0.5") << half << 0 << "0.5" << "○";
+    row(2, "0.5 without its leading zero") << half << 0 << ".5" << "×";
+    row(2, "0.5 with a trailing zero") << half << 0 << "0.50" << "×";
+    row(2, "17.5") << half << 1 << "17.5" << "○";
+    row(2, "17.50") << half << 1 << "17.50" << "×";
+    row(2, "trailing blank") << half << 1 << "17.5 " << "×";
+    row(2, "leading blank") << half << 1 << " 17.5" << "×";
+    row(2, "full-width digits") << half << 1 << "１７.５" << "×";
+    row(2, "rounded down") << half << 1 << "17" << "×";
+    // Page 3: radius 5 gives 78.5, diameter 1 gives 0.785.
+    const L circles{500, 1000};
+    row(3, "78.5") << circles << 0 << "78.5" << "○";
+    row(3, "78.50") << circles << 0 << "78.50" << "×";
+    row(3, "full-width 78.5") << circles << 0 << "７８．５" << "×";
+    row(3, "0.785") << circles << 1 << "0.785" << "○";
+    row(3, ".785 without its leading zero") << circles << 1 << ".785" << "×";
+    row(3, "0.79 rounded") << circles << 1 << "0.79" << "×";
+    // Page 4: top side 9 gives 110, parallelogram height 9 gives 99.
+    row(4, "110") << L{900, 900} << 0 << "110" << "○";
+    row(4, "110.0") << L{900, 900} << 0 << "110.0" << "×";
+    row(4, "full-width 110") << L{900, 900} << 0 << "１１０" << "×";
+    row(4, "99") << L{900, 900} << 1 << "99" << "○";
+    row(4, "099") << L{900, 900} << 1 << "099" << "×";
+    // Page 5: x 9 gives 121.5.
+    row(5, "exact half") << L{900, 500} << 0 << "121.5" << "○";
+    row(5, "trailing zero") << L{900, 500} << 0 << "121.50" << "×";
+    row(5, "trailing blank") << L{900, 500} << 0 << "121.5 " << "×";
+    row(5, "rounded") << L{900, 500} << 0 << "122" << "×";
+    row(5, "full-width digits") << L{900, 500} << 0 << "１２１.５" << "×";
+    // Page 6: w 1 gives 6.5325, the double 6.532500000000001.
+    row(6, "shown digits") << L{100, 500} << 0 << "6.5325" << "○";
+    row(6, "rounded") << L{100, 500} << 0 << "6.53" << "×";
+    row(6, "all digits of the double") << L{100, 500} << 0 << "6.532500000000001" << "×";
+    row(6, "pi more precisely") << L{100, 500} << 0 << "6.5342917" << "×";
+    row(6, "leading zero") << L{100, 500} << 0 << "06.5325" << "×";
+    // Page 7: x 9 gives 911.25.
+    row(7, "exact") << L{900} << 0 << "911.25" << "○";
+    row(7, "trailing zero") << L{900} << 0 << "911.250" << "×";
+    row(7, "whole part only") << L{900} << 0 << "911" << "×";
+    row(7, "leading blank") << L{900} << 0 << " 911.25" << "×";
+    // Page 8: d 7 gives 111.965.
+    row(8, "exact") << L{750} << 0 << "111.965" << "○";
+    row(8, "rounded") << L{750} << 0 << "111.97" << "×";
+    row(8, "trailing zero") << L{750} << 0 << "111.9650" << "×";
+    row(8, "trailing blank") << L{750} << 0 << "111.965 " << "×";
+    row(8, "full-width digits") << L{750} << 0 << "１１１．９６５" << "×";
+    row(8, "empty before any draw") << L{} << 0 << "" << "×";
+    row(8, "0 before any draw") << L{} << 0 << "0" << "○";
+    // Page 9: d 7 gives 398.125, d 1 gives 8.125.
+    row(9, "exact") << L{750} << 0 << "398.125" << "○";
+    row(9, "rounded") << L{750} << 0 << "398.13" << "×";
+    row(9, "trailing blank") << L{750} << 0 << "398.125 " << "×";
+    row(9, "full-width digits") << L{750} << 0 << "３９８．１２５" << "×";
+    row(9, "leading zero") << L{1000} << 0 << "08.125" << "×";
+    row(9, "empty before any draw") << L{} << 0 << "" << "×";
+    row(9, "0 before any draw") << L{} << 0 << "0" << "○";
+    // Page 10: d 7 gives 1813.
+    row(10, "exact") << L{750} << 0 << "1813" << "○";
+    row(10, "decimal zero") << L{750} << 0 << "1813.0" << "×";
+    row(10, "trailing blank") << L{750} << 0 << "1813 " << "×";
+    row(10, "full-width digits") << L{750} << 0 << "１８１３" << "×";
+    row(10, "empty before any draw") << L{} << 0 << "" << "×";
+    row(10, "0 before any draw") << L{} << 0 << "0" << "○";
+}
+
+// The answer label's text against the box's text, character for character;
+// a slot left empty is wrong. The answers stay hidden.
+void PagesTest::marksCompareTexts() {
+    QFETCH(int, number);
+    QFETCH(QList<int>, draws);
+    QFETCH(int, slot);
+    QFETCH(QString, typed);
+    QFETCH(QString, mark);
+    PageVisit v(page(number));
+    v.drawWith(draws);
+    v.type(v.def.problems.at(size_t(slot)).answer, typed);
+    v.grade();
+    QCOMPARE(v.answerBox(size_t(slot))->text(), typed);
+    for (size_t i = 0; i < v.def.problems.size(); ++i) {
+        QCOMPARE(v.mark(i), i == size_t(slot) ? mark : QString("×"));
+        QVERIFY(!v.item(v.def.problems[i].answerLabel)->isVisible());
+    }
+}
+
+void PagesTest::maximumLengths_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("drawButtons");  // clicked in turn, each drawing `draws`
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("kept");  // "box=what typing `typed` leaves"
+    using L = QList<int>;
+    using S = QStringList;
+    const S none;
+    const S one{"Command2"};
+    row(1, "the layout's 2") << none << L{} << "123" << S{"Text1(0)=12"};
+    row(1, "no limit before a draw") << none << L{} << "1.25" << S{"Text1(1)=1.25"};
+    row(1, "one-digit draw") << one << L{400, 100, 200} << "56"
+                             << S{"Text1(0)=5", "Text1(1)=5", "Text2(1)=5", "Text2(0)=56"};
+    row(1, "answers are not limited") << one << L{400, 100, 200} << "123456" << S{"Text3(0)=123456"};
+    row(1, "the last draw counts") << S{"Command2", "Command3"} << L{400, 100, 200} << "567" << S{"Text1(1)=56"};
+
+    row(2, "before any draw") << none << L{300, 400, 500} << "123456"
+        << S{"Text1(0)=12", "Text2(0)=12", "Text1(1)=123456", "Text2(1)=123456", "Text3(0)=123456", "Text3(1)=123456"};
+    row(2, "one-digit draw") << one << L{300, 400, 500} << "123456"
+        << S{"Text1(0)=1", "Text2(0)=12", "Text1(1)=1", "Text2(1)=1", "Text3(0)=123456", "Text3(1)=123456"};
+    row(2, "two-digit draw") << S{"Command3"} << L{300, 400, 500} << "123456"
+        << S{"Text1(0)=12", "Text2(0)=12", "Text1(1)=12", "Text2(1)=12", "Text3(0)=123456", "Text3(1)=123456"};
+    row(2, "the last draw counts") << S{"Command3", "Command2"} << L{300, 400, 500} << "123456"
+        << S{"Text1(0)=1", "Text2(0)=12", "Text1(1)=1", "Text2(1)=1", "Text3(0)=123456", "Text3(1)=123456"};
+
+    row(3, "before any draw") << none << L{300, 400} << "123456"
+                              << S{"Text1(0)=12", "Text1(1)=123456", "Text3(0)=123456", "Text3(1)=123456"};
+    row(3, "one-digit draw") << one << L{300, 400} << "123456"
+                             << S{"Text1(0)=1", "Text1(1)=1", "Text3(0)=123456", "Text3(1)=123456"};
+    row(3, "two-digit draw") << S{"Command3"} << L{300, 400} << "123456"
+                             << S{"Text1(0)=12", "Text1(1)=12", "Text3(0)=123456", "Text3(1)=123456"};
+    row(3, "the last draw counts") << S{"Command2", "Command3"} << L{300, 400} << "123456"
+                                   << S{"Text1(0)=12", "Text1(1)=12", "Text3(0)=123456", "Text3(1)=123456"};
+
+    row(4, "no limit before a draw") << none << L{} << "1234" << S{"Text4(0)=1234"};
+    row(4, "the layout's 2") << none << L{} << "123" << S{"Text1(0)=12"};
+    row(4, "after a draw") << one << L{900, 900} << "123456"
+        << S{"Text4(0)=1", "Text4(1)=1", "Text1(0)=12", "Text2(0)=12", "Text1(1)=123456", "Text3(0)=123456",
+             "Text3(1)=123456"};
+
+    row(5, "before any draw") << none << L{} << "123"
+        << S{"Text1(0)=12", "Text4(1)=123", "Text2(0)=12", "Text4(0)=123", "Text1(1)=123", "Text3(0)=123"};
+    row(5, "drawn boxes after a draw") << one << L{300, 400} << "123"
+        << S{"Text1(0)=1", "Text4(1)=1", "Text2(0)=12", "Text4(0)=123", "Text1(1)=123", "Text3(0)=123"};
+
+    row(6, "before any draw") << none << L{} << "123"
+        << S{"Text2(0)=12", "Text1(1)=123", "Text1(0)=12", "Text2(1)=123", "Text3(1)=123"};
+    row(6, "drawn boxes after a draw") << one << L{300, 400} << "123"
+        << S{"Text2(0)=1", "Text1(1)=1", "Text1(0)=12", "Text2(1)=123", "Text3(1)=123"};
+
+    row(7, "no limit before a draw") << none << L{} << "123" << S{"Text1=123"};
+    row(7, "the drawn box after a draw") << one << L{900} << "12" << S{"Text1=1"};
+    row(7, "every derived box unlimited") << one << L{900} << "12.5"
+                                          << S{"Text2=12.5", "Text3=12.5", "Text4=12.5", "Text5=12.5", "Text6=12.5"};
+
+    row(8, "no limit before a draw") << none << L{} << "12" << S{"Text1=12"};
+    row(8, "only the height after a draw") << one << L{750} << "12" << S{"Text1=1"};
+    row(8, "the other boxes unlimited") << one << L{750} << "123.25"
+        << S{"Text2=123.25", "Text3=123.25", "Text4=123.25", "Text5=123.25", "Text6=123.25", "Text7=123.25"};
+    row(8, "a second draw") << S{"Command2", "Command2"} << L{750} << "45" << S{"Text1=4"};
+
+    const S eight{"Text2=123.25", "Text3=123.25", "Text4=123.25", "Text5=123.25",
+                  "Text6=123.25", "Text7=123.25", "Text8=123.25", "Text9=123.25"};
+    for (int number : {9, 10}) {
+        row(number, "no limit before a draw") << none << L{} << "12" << S{"Text1=12"};
+        row(number, "only the drawn length after a draw") << one << L{750} << "12" << S{"Text1=1"};
+        row(number, "the other boxes unlimited") << one << L{750} << "123.25" << eight;
+        row(number, "a second draw") << S{"Command2", "Command2"} << L{750} << "45" << S{"Text1=4"};
+    }
+}
+
+void PagesTest::maximumLengths() {
+    QFETCH(int, number);
+    QFETCH(QStringList, drawButtons);
+    QFETCH(QList<int>, draws);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, kept);
+    PageVisit v(page(number));
+    for (const QString &b : drawButtons) {
+        v.drawWith(draws, qPrintable(b));
+        QVERIFY(v.random.values.empty());
+    }
+    for (const QString &k : kept) {
+        const auto [name, text] = nameAndText(k);
+        v.type(name, typed);
+        QCOMPARE(v.box(name)->text(), text);
+    }
+}
+
+void PagesTest::drawAfterGrading_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QList<int>>("first");
+    QTest::addColumn<QStringList>("typed");  // slot by slot, before the first grading
+    QTest::addColumn<QStringList>("marks");
+    QTest::addColumn<QList<int>>("second");
+    QTest::addColumn<QStringList>("kept");      // the answers of the first grading, hidden
+    QTest::addColumn<QStringList>("regraded");  // after the second draw's grading
+    row(1, "square 2, then 5") << QList<int>{200, 300, 400} << QStringList{"4", ""} << QStringList{"○", "×"}
+                               << QList<int>{500, 600, 700} << QStringList{"4", "12"} << QStringList{"25", "42"};
+    row(2, "2 and 3 by 4, then 3 and 1 by 2") << QList<int>{200, 300, 400} << QStringList{"2", "6"}
+                                              << QStringList{"○", "○"} << QList<int>{300, 100, 200}
+                                              << QStringList{"2", "6"} << QStringList{"4.5", "1"};
+}
+
+// A draw hides the marks, clears the answers and disables the answer check;
+// the answer labels keep the last grading, hidden, until the next.
+void PagesTest::drawAfterGrading() {
+    QFETCH(int, number);
+    QFETCH(QList<int>, first);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, marks);
+    QFETCH(QList<int>, second);
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, regraded);
+    PageVisit v(page(number));
+    v.drawWith(first);
+    for (size_t i = 0; i < v.def.problems.size(); ++i)
+        v.type(v.def.problems[i].answer, typed[qsizetype(i)]);
+    v.grade();
+    for (size_t i = 0; i < v.def.problems.size(); ++i)
+        QCOMPARE(v.mark(i), marks[qsizetype(i)]);
+
+    v.drawWith(second);
+    QVERIFY(!v.button(v.def.roles.check)->isEnabled());
+    for (size_t i = 0; i < v.def.problems.size(); ++i) {
+        QCOMPARE(v.mark(i), QString());
+        QVERIFY(v.answerBox(i)->text().isEmpty());
+        QCOMPARE(v.answer(i), kept[qsizetype(i)]);
+    }
+    v.grade();
+    for (size_t i = 0; i < v.def.problems.size(); ++i) {
+        QCOMPARE(v.answer(i), regraded[qsizetype(i)]);
+        QCOMPARE(v.mark(i), QString("×"));
+    }
+}
+
+void PagesTest::answerCheckHold_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QString>("focused");  // a box that has the focus before the hold
+    QTest::addColumn<Qt::MouseButton>("mouseButton");
+    QTest::addColumn<bool>("leaveFirst");
+    QTest::addColumn<QStringList>("answers");
+    const QList<int> square2{200, 300, 400};
+    row(1, "left") << square2 << "Text1(0)" << Qt::LeftButton << false << QStringList{"4", "12"};
+    row(1, "right") << square2 << "Text1(0)" << Qt::RightButton << false << QStringList{"4", "12"};
+    row(1, "middle") << square2 << "Text1(0)" << Qt::MiddleButton << false << QStringList{"4", "12"};
+    row(1, "left, released off the button") << square2 << "Text1(0)" << Qt::LeftButton << true
+                                            << QStringList{"4", "12"};
+    row(1, "right, released off the button") << square2 << "Text1(0)" << Qt::RightButton << true
+                                             << QStringList{"4", "12"};
+    row(5, "right") << QList<int>{400, 100} << "Text2(1)" << Qt::RightButton << false << QStringList{"24", "10.5"};
+    row(7, "left") << QList<int>{500} << "Text5" << Qt::LeftButton << false << QStringList{"281.25"};
+}
+
+// Any mouse button held on the answer-check button shows every slot's answer
+// and unit; the release hides them and focuses the first answer box. The
+// marks stay as they were.
+void PagesTest::answerCheckHold() {
+    QFETCH(int, number);
+    QFETCH(QList<int>, draws);
+    QFETCH(QString, focused);
+    QFETCH(Qt::MouseButton, mouseButton);
+    QFETCH(bool, leaveFirst);
+    QFETCH(QStringList, answers);
+    PageVisit v(page(number));
+    v.drawWith(draws);
+    v.grade();
+    v.box(qPrintable(focused))->setFocus();
+
+    QPushButton *check = v.button(v.def.roles.check);
+    QTest::mousePress(check, mouseButton);
+    for (size_t i = 0; i < v.def.problems.size(); ++i) {
+        QVERIFY(v.item(v.def.problems[i].answerLabel)->isVisible());
+        QVERIFY(v.item(v.def.problems[i].unit)->isVisible());
+        QCOMPARE(v.answer(i), answers[qsizetype(i)]);
+        QCOMPARE(v.mark(i), QString("×"));  // nothing was typed
+    }
+
+    const QPoint release = leaveFirst ? QPoint(-40, -40) : check->rect().center();
+    QTest::mouseRelease(check, mouseButton, {}, release);
+    for (const pages::Slot &s : v.def.problems) {
+        QVERIFY(!v.item(s.answerLabel)->isVisible());
+        QVERIFY(!v.item(s.unit)->isVisible());
+    }
+    QCOMPARE(v.page->focusWidget(), v.answerBox(0));
+}
+
+// Disabled until a grading; a key never shows the answers.
+void PagesTest::answerCheckIgnoresKeysAndDisabledState() {
+    QFETCH(int, number);
+    PageVisit v(page(number));
+    const auto anyShown = [&] {
+        return std::ranges::any_of(v.def.problems, [&](const pages::Slot &s) {
+            return v.item(s.answerLabel)->isVisible() || v.item(s.unit)->isVisible();
+        });
+    };
+    QPushButton *check = v.button(v.def.roles.check);
+    QTest::mousePress(check, Qt::LeftButton);
+    QVERIFY(!anyShown());
+    QTest::mouseRelease(check, Qt::LeftButton);
+
+    v.grade();
+    check->setFocus();
+    QTest::keyPress(check, Qt::Key_Space);
+    QVERIFY(!anyShown());
+    QTest::keyRelease(check, Qt::Key_Space);
+    QVERIFY(!anyShown());
+}
+
+void PagesTest::hintHold_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<Qt::MouseButton>("mouseButton");
+    QTest::addColumn<QList<int>>("draws");    // none: no draw
+    QTest::addColumn<QString>("focused");     // keeps the focus through the hold
+    QTest::addColumn<QStringList>("items");   // shown while held, in no particular order
+    QTest::addColumn<QString>("caption");     // "label=text" of a hint item
+    QTest::addColumn<QRect>("redLine");       // a red hint line's pixels; empty: none checked
+    QTest::addColumn<QString>("staying");     // a figure item that shows throughout; empty: none
+    const struct {
+        int number;
+        QList<int> draws;
+        const char *focused;
+        QStringList items;
+        const char *caption;
+        QRect redLine;
+        const char *staying;
+    } pagesWithHints[] = {
+        // The red dotted line that splits the trapezoid at x = 3000 twips.
+        {5, {500, 500}, "Text2(1)", {"Line9", "Label1"}, "Label1=二つに分けてみたり、この形は台形かも？",
+         QRect(198, 66, 5, 68), ""},
+        // The red dotted diameter at x = 3000 twips.
+        {6, {500, 500}, "Text1(1)", {"Line10", "Line38", "Line39", "Line26", "Line32", "Label1", "Label12"},
+         "Label12=このように線を入れてみましょう", QRect(198, 66, 5, 68), ""},
+        // The red dotted cut between the band and the triangle, along y = 2520 twips.
+        {7, {500}, "Text5", {"Line35", "Line36", "Label4"}, "Label4=図形を三つに分けました", QRect(270, 165, 80, 7),
+         ""},
+        {8, {}, "Text2", {"Label1", "Line3", "Line4", "Line5", "Line6", "Shape4", "Shape5"}, "Label1=　円の直径です",
+         QRect(), "Shape1"},
+        {9, {}, "Text4", {"Label1", "Shape1", "Line29", "Line30", "Line31", "Line32"},
+         "Label1=大きな長方形と４個の三角形で考えてみてください", QRect(), "Line1"},
+        {10, {}, "Text3", {"Label1", "Line29", "Line30", "Line33", "Line34", "Line35", "Line36"},
+         "Label1=大きな台形と２個の三角形で考えてみてください", QRect(), "Line31"},
+    };
+    for (const auto &p : pagesWithHints)
+        for (const Qt::MouseButton mouse : {Qt::LeftButton, Qt::RightButton})
+            for (const bool drawFirst : {false, true}) {
+                if (drawFirst && p.draws.isEmpty())
+                    continue;
+                QTest::addRow("page %d: %s, %s", p.number, mouse == Qt::LeftButton ? "left" : "right",
+                              drawFirst ? "after a draw" : "before any draw")
+                    << p.number << mouse << (drawFirst ? p.draws : QList<int>{}) << p.focused << p.items
+                    << p.caption << p.redLine << p.staying;
+            }
+}
+
+// The hint items show while any mouse button is held on the hint button,
+// which is always enabled and never takes the focus; the answers stay hidden.
+void PagesTest::hintHold() {
+    QFETCH(int, number);
+    QFETCH(Qt::MouseButton, mouseButton);
+    QFETCH(QList<int>, draws);
+    QFETCH(QString, focused);
+    QFETCH(QStringList, items);
+    QFETCH(QString, caption);
+    QFETCH(QRect, redLine);
+    QFETCH(QString, staying);
+    PageVisit v(page(number));
+    v.drawWith(draws);
+    const auto itemsShown = [&](bool shown) {
+        for (const QString &name : items)
+            QVERIFY2(v.item(qPrintable(name))->isVisible() == shown, qPrintable(name));
+        if (!redLine.isEmpty())
+            QCOMPARE(countPixels(v.page.get(), redLine, isRed) > 0, shown);
+        if (!staying.isEmpty())
+            QVERIFY(v.item(qPrintable(staying))->isVisible());
+    };
+    itemsShown(false);
+    QLineEdit *focus = v.box(qPrintable(focused));
+    focus->setFocus();
+
+    QPushButton *hint = v.button(v.def.roles.hint);
+    QVERIFY(hint->isEnabled());
+    QTest::mousePress(hint, mouseButton);
+    itemsShown(true);
+    const auto [label, text] = nameAndText(caption);
+    QCOMPARE(v.label(label)->text(), text);
+    for (const pages::Slot &s : v.def.problems)
+        QVERIFY(!v.item(s.answerLabel)->isVisible());
+    QCOMPARE(v.page->focusWidget(), focus);
+
+    QTest::mouseRelease(hint, mouseButton);
+    itemsShown(false);
+    QCOMPARE(v.page->focusWidget(), focus);
+    QVERIFY(hint->isEnabled());
+}
+
+void PagesTest::accessKeys_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<Qt::Key>("drawKey");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QStringList>("drawn");  // "box=text"
+    QTest::addColumn<QString>("typed");      // "box=text", typed before Alt+X
+    QTest::addColumn<QStringList>("marks");
+    QTest::addColumn<QStringList>("answers");
+    using S = QStringList;
+    row(1, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600, 100, 500}
+                                << S{"Text1(0)=6", "Text2(0)=6", "Text1(1)=1", "Text2(1)=5"} << "Text3(0)=36"
+                                << S{"○", "×"} << S{"36", "5"};
+    row(1, "Alt+B, then Alt+X") << Qt::Key_B << QList<int>{230, 120, 340}
+                                << S{"Text1(0)=23", "Text1(1)=12", "Text2(1)=34"} << "Text3(0)=529" << S{"○", "×"}
+                                << S{"529", "408"};
+    row(2, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600, 100, 500} << S{"Text2(0)=6", "Text2(1)=5"}
+                                << "Text3(1)=2.5" << S{"×", "○"} << S{"18", "2.5"};
+    row(2, "Alt+B, then Alt+X") << Qt::Key_B << QList<int>{230, 120, 340} << S{"Text2(0)=23", "Text2(1)=34"}
+                                << "Text3(1)=204" << S{"×", "○"} << S{"264.5", "204"};
+    row(8, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << S{"Text2=15"} << "Text7=82.26" << S{"○"}
+                                << S{"82.26"};
+    row(9, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << S{"Text9=21"} << "Text7=292.5" << S{"○"}
+                                << S{"292.5"};
+    row(10, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << S{"Text4=54"} << "Text7=1332" << S{"○"}
+                                 << S{"1332"};
+}
+
+// An access key clicks its button the way Qt animates it, a moment later.
+void PagesTest::accessKeys() {
+    QFETCH(int, number);
+    QFETCH(Qt::Key, drawKey);
+    QFETCH(QList<int>, draws);
+    QFETCH(QStringList, drawn);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, marks);
+    QFETCH(QStringList, answers);
+    PageVisit v(page(number));
+    QVERIFY(QTest::qWaitForWindowActive(v.page.get()));
+    v.random.values.insert(v.random.values.end(), draws.begin(), draws.end());
+    QTest::keyClick(v.page->windowHandle(), drawKey, Qt::AltModifier);
+    QTRY_VERIFY(v.random.values.empty());
+    for (const QString &d : drawn) {
+        const auto [name, text] = nameAndText(d);
+        QCOMPARE(v.box(name)->text(), text);
+    }
+    const auto [box, text] = nameAndText(typed);
+    QTest::keyClicks(v.box(box), text);
+    QTest::keyClick(v.page->windowHandle(), Qt::Key_X, Qt::AltModifier);
+    QTRY_COMPARE(v.mark(0), marks[0]);
+    for (size_t i = 0; i < v.def.problems.size(); ++i) {
+        QCOMPARE(v.mark(i), marks[qsizetype(i)]);
+        QCOMPARE(v.answer(i), answers[qsizetype(i)]);
+    }
+}
+
+void PagesTest::hiddenAllVisit_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QStringList>("names");
+    row(4, "the unused box and its unit") << QList<int>{400, 500} << QStringList{"Text2(1)", "Label3(1)"};
+    row(7, "the partial-area labels") << QList<int>{500} << QStringList{"Label2", "Label3"};
+}
+
+// Hidden at load and through draws, gradings and both holds.
+void PagesTest::hiddenAllVisit() {
+    QFETCH(int, number);
+    QFETCH(QList<int>, draws);
+    QFETCH(QStringList, names);
+    PageVisit v(page(number));
+    const auto hidden = [&] {
+        for (const QString &name : names)
+            QVERIFY2(!v.item(qPrintable(name))->isVisible(), qPrintable(name));
+    };
+    hidden();
+    v.drawWith(draws);
+    hidden();
+    v.grade();
+    hidden();
+    for (const char *hold : {v.def.roles.check, v.def.roles.hint}) {
+        if (!hold)
+            continue;
+        QTest::mousePress(v.button(hold), Qt::RightButton);
+        hidden();
+        QTest::mouseRelease(v.button(hold), Qt::RightButton);
+        hidden();
+    }
+}
+
+void PagesTest::camouflagedControlsShowNothing_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("texts");  // "name=text" after a draw of 7 and a grading
+    QTest::addColumn<QStringList>("names");
+    row(8, "the partial areas and the unseen boxes") << QStringList{"Label3=73.5", "Text5=24.5"}
+                                                     << QStringList{"Label2", "Label3", "Text3", "Text4", "Text5", "Text6"};
+    row(9, "the partial areas") << QStringList{"Label2=373.625"} << QStringList{"Label2", "Label3"};
+    row(10, "the partial areas, the unused labels and the unseen box") << QStringList{"Label3=759.5", "Text9=24.5"}
+        << QStringList{"Label2", "Label3", "Label4", "Label10", "Text9"};
+}
+
+// Shown and holding texts, yet painted only in the window's colour.
+void PagesTest::camouflagedControlsShowNothing() {
+    QFETCH(int, number);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, names);
+    PageVisit v(page(number));
+    v.drawWith({750});
+    v.grade();
+    for (const QString &t : texts) {
+        const auto [name, text] = nameAndText(t);
+        QCOMPARE(textOf(v, name), text);
+    }
+    const QImage shot = v.page->grab().toImage();
+    for (const QString &name : names) {
+        QWidget *w = v.item(qPrintable(name));
+        QVERIFY2(w->isVisible(), qPrintable(name));
+        const QRect r = w->geometry();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (shot.pixel(x, y) != kWindowBlue)
+                    QFAIL(qPrintable(QString("%1 shows something at %2,%3").arg(name).arg(x).arg(y)));
+    }
+}
+
+void PagesTest::contentsAndExitButtons_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("contents");
+    QTest::addColumn<QString>("exit");
+    for (int number = 1; number <= 10; ++number)
+        QTest::addRow("page %d", number) << number << (number >= 4 && number <= 6 ? "Command3" : "Command6")
+                                         << "Command5";
+}
+
+// Each asks for its window switch and does nothing else.
+void PagesTest::contentsAndExitButtons() {
+    QFETCH(int, number);
+    QFETCH(QString, contents);
+    QFETCH(QString, exit);
+    PageVisit v(page(number));
+    QSignalSpy contentsAsked(v.page.get(), &pages::ExercisePage::contentsRequested);
+    QSignalSpy exitAsked(v.page.get(), &pages::ExercisePage::exitRequested);
+    v.click(qPrintable(contents));
+    QCOMPARE(contentsAsked.count(), 1);
+    QCOMPARE(exitAsked.count(), 0);
+    QCOMPARE(v.random.reseeds, 0);  // no draw
+    for (QLineEdit *b : v.page->findChildren<QLineEdit *>())
+        QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName()));
+    v.click(qPrintable(exit));
+    QCOMPARE(exitAsked.count(), 1);
+    QCOMPARE(contentsAsked.count(), 1);
+}
+
+void PagesTest::windows_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("size");
+    const QSize sizes[] = {{461, 467}, {481, 446}, {481, 446}, {481, 455}, {481, 446},
+                           {481, 446}, {551, 446}, {551, 446}, {551, 446}, {551, 446}};
+    for (int number = 1; number <= 10; ++number)
+        QTest::addRow("page %d", number) << number << QString("面積%1").arg(number) << sizes[number - 1];
+}
+
+// Caption, size, no close button; every box empty and every control inside.
+void PagesTest::windows() {
+    QFETCH(int, number);
+    QFETCH(QString, title);
+    QFETCH(QSize, size);
+    PageVisit v(page(number));
+    QCOMPARE(v.page->windowTitle(), title);
+    QCOMPARE(v.page->size(), size);
+    QVERIFY(!(v.page->windowFlags() & Qt::WindowCloseButtonHint));
+    for (const toolkit::Control &c : v.def.window.controls) {
+        QVERIFY2(v.page->rect().contains(v.item(c.name)->geometry()), c.name);
+        if (QLineEdit *b = v.page->box(c.name))
+            QVERIFY2(b->text().isEmpty(), c.name);
+    }
+}
+
+void PagesTest::spotChecks_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariantMap>("wanted");  // class, geometry, topLeft, text, toolTip, fontPixels, bold, alignLeft, autoSize
+    const auto spot = [](int number, const char *name, QVariantMap wanted) {
+        QTest::addRow("page %d: %s", number, name) << number << QString(name) << wanted;
+    };
+    const auto full = [&](int number, const char *name, const char *className, QRect pixels, const char *caption,
+                          const char *tooltip, int fontPixels) {
+        spot(number, name,
+             {{"class", className}, {"geometry", pixels}, {"text", QString(caption)}, {"toolTip", QString(tooltip)},
+              {"fontPixels", fontPixels}});
+    };
+    full(2, "Command3", "QPushButton", {80, 408, 65, 33}, "出題2桁(&B)", "（Ａｌｔ キー）＋ (Ｂ)", 12);
+    full(2, "Command2", "QPushButton", {8, 408, 65, 33}, "出題1桁(&V)", "", 12);
+    full(2, "Command1", "QPushButton", {152, 408, 65, 33}, "さいてん(&X)", "", 12);
+    full(2, "Text3(0)", "QLineEdit", {264, 136, 169, 33}, "", "", 27);
+    full(2, "Text1(1)", "QLineEdit", {8, 272, 33, 25}, "", "", 16);
+    full(2, "Label6(1)", "toolkit::CaptionLabel", {432, 336, 49, 25}, "ｃ㎡", "", 16);
+    full(2, "Label4(0)", "toolkit::CaptionLabel", {24, 48, 91, 12}, "三角形　ヘルプ？", "底辺×高さ÷２　です", 12);
+    full(2, "Label5", "toolkit::CaptionLabel", {8, 8, 161, 25}, "ポコナ2", "", 21);
+    full(2, "Label11", "toolkit::CaptionLabel", {96, 256, 145, 113}, "", "", 12);
+
+    full(3, "Command2", "QPushButton", {16, 400, 65, 33}, "出題1桁(&V)", "（Ａｌｔ キー）＋ (Ｖ)", 12);
+    full(3, "Command3", "QPushButton", {88, 400, 65, 33}, "出題2桁(&B)", "", 12);
+    full(3, "Command4", "toolkit::HoldButton", {232, 400, 81, 33}, "こたえあわせ", "", 12);
+    full(3, "Text3(0)", "QLineEdit", {256, 136, 185, 36}, "", "", 27);
+    full(3, "Label11", "toolkit::CaptionLabel", {8, 248, 89, 41}, "直径（ちょっけい）", "", 16);
+    full(3, "Label13(0)", "toolkit::CaptionLabel", {168, 120, 17, 17}, "・", "", 21);
+    full(3, "Label4(0)", "toolkit::CaptionLabel", {16, 48, 67, 12}, "円　ヘルプ？", "半径×半径×π（3.14）　です", 12);
+    full(3, "Shape2", "toolkit::ShapeItem", {136, 256, 81, 73}, "", "", 12);
+
+    full(4, "Command2", "QPushButton", {8, 408, 65, 33}, "出題(&V)", "（Ａｌｔ キー）＋ (Ｖ)", 12);
+    full(4, "Command1", "QPushButton", {80, 408, 73, 33}, "さいてん(&X)", "", 12);
+    full(4, "Command3", "QPushButton", {328, 408, 49, 33}, "目次", "", 12);
+    full(4, "Text4(0)", "QLineEdit", {176, 32, 41, 25}, "", "", 16);
+    full(4, "Text3(1)", "QLineEdit", {304, 336, 129, 31}, "", "", 27);
+    full(4, "Label1", "toolkit::CaptionLabel", {8, 232, 137, 17}, "平行四辺形　ヘルプ？？", "底辺×高さ", 12);
+    full(4, "Label4", "toolkit::CaptionLabel", {16, 48, 90, 12}, "台形　ヘルプ？？", "（上辺＋下辺）×高さ÷２", 12);
+    full(4, "Label12", "toolkit::CaptionLabel", {88, 64, 201, 121}, "", "", 12);
+    // Unlike the other help labels, these two are left-aligned, and Label1 keeps its size.
+    spot(4, "Label1 aligned", {{"alignLeft", true}, {"autoSize", false}});
+    spot(4, "Label4 aligned", {{"alignLeft", true}, {"autoSize", true}});
+
+    spot(5, "Text3(1)", {{"geometry", QRect(304, 336, 129, 31)}, {"fontPixels", 27}});  // 20.25 points
+    spot(5, "Label8(0)", {{"topLeft", QPoint(333, 64)}, {"fontPixels", 48}});           // 36 points
+    spot(5, "Label4", {{"toolTip", "わかりやすい形にわけて計算しましょう"}});
+    spot(5, "Command2", {{"toolTip", "（Ａｌｔ キー）＋ (Ｖ)"}});
+    spot(5, "Command1", {{"toolTip", ""}});
+    spot(5, "Label10(0)", {{"text", "ｃｍ"}});
+    spot(5, "Label6(1)", {{"text", "ｃ㎡"}});
+
+    spot(6, "Text3(0)", {{"geometry", QRect(280, 136, 169, 36)}});
+    spot(6, "Label8(1)", {{"topLeft", QPoint(303, 224)}, {"fontPixels", 37}});  // 27.75 points
+    spot(6, "Label4", {{"geometry", QRect(8, 40, 65, 17)}, {"toolTip", "わかりやすい形にわけて計算しましょう"}});
+    spot(6, "Label1", {{"text", "半円の直径になりますね！"}});
+    spot(6, "Command6", {{"text", "ヒント"}});
+    spot(6, "Command2", {{"toolTip", "（Ａｌｔ キー）＋ (Ｖ)"}});
+
+    spot(7, "Text7", {{"geometry", QRect(288, 360, 121, 25)}, {"fontPixels", 15}, {"bold", true}});  // 11.25 points
+    spot(7, "Command2", {{"fontPixels", 12}, {"bold", false}});  // 9 points, regular
+    spot(7, "Label1", {{"text", "45°"}});
+    spot(7, "Label10", {{"text", "単位（ｃｍ）"}});
+    spot(7, "Label5", {{"geometry", QRect(0, 0, 161, 25)}});
+    spot(7, "Command3", {{"text", "ヒント"}});
+
+    spot(8, "Shape2", {{"geometry", QRect(256, 104, 105, 121)}});
+    spot(8, "Text7", {{"geometry", QRect(288, 360, 121, 25)}});
+    spot(9, "Shape1", {{"geometry", QRect(112, 104, 217, 169)}});
+    spot(9, "Text9", {{"geometry", QRect(208, 56, 65, 18)}});
+    spot(10, "Label12", {{"geometry", QRect(16, 56, 417, 281)}});
+    spot(10, "Text9", {{"geometry", QRect(328, 32, 65, 18)}});
+    for (int number : {8, 9, 10}) {
+        spot(number, "Command2", {{"toolTip", "（Ａｌｔ キー）＋ (Ｖ)"}});
+        spot(number, "Command1", {{"toolTip", ""}});
+    }
+}
+
+// Controls that no other test looks at, as the layouts place and style them.
+void PagesTest::spotChecks() {
+    QFETCH(int, number);
+    QFETCH(QString, name);
+    QFETCH(QVariantMap, wanted);
+    PageVisit v(page(number));
+    QWidget *w = v.item(qPrintable(name.section(' ', 0, 0)));
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        const QString &what = it.key();
+        const QVariant &value = it.value();
+        if (what == "class") {
+            QVERIFY2(w->inherits(qPrintable(value.toString())), w->metaObject()->className());
+        } else if (what == "geometry") {
+            QCOMPARE(w->geometry(), value.toRect());
+        } else if (what == "topLeft") {
+            QCOMPARE(w->geometry().topLeft(), value.toPoint());
+        } else if (what == "text") {
+            if (auto *b = qobject_cast<QPushButton *>(w))
+                QCOMPARE(b->text(), value.toString());
+            else if (auto *l = qobject_cast<QLabel *>(w))
+                QCOMPARE(l->text(), value.toString());
+        } else if (what == "toolTip") {
+            QCOMPARE(w->toolTip(), value.toString());
+        } else if (what == "fontPixels") {
+            QCOMPARE(w->font().pixelSize(), value.toInt());
+        } else if (what == "bold") {
+            QCOMPARE(w->font().bold(), value.toBool());
+        } else if (what == "alignLeft") {
+            QCOMPARE(bool(qobject_cast<QLabel *>(w)->alignment() & Qt::AlignLeft), value.toBool());
+        } else if (what == "autoSize") {
+            QCOMPARE(v.page->label(qPrintable(name.section(' ', 0, 0)))->isAutoSize(), value.toBool());
+        } else {
+            QFAIL(qPrintable("no check named " + what));
+        }
+    }
+}
+
+void PagesTest::overflowLeavesPageAsItWas_data() {
+    QTest::addColumn<QString>("side1");
+    QTest::addColumn<QString>("side2");
+    QTest::newRow("product overflows") << "1E200" << "1E200";
+    QTest::newRow("number beyond a double") << "1E400" << "1";
+    QTest::newRow("negative overflow") << "-1E308" << "10";
+}
+
+// On page 1: a grading that overflows shows a message and changes nothing;
+// once the message is closed the page works as before.
+void PagesTest::overflowLeavesPageAsItWas() {
+    QFETCH(QString, side1);
+    QFETCH(QString, side2);
+    PageVisit v(page(1));
+    v.drawWith({200, 300, 400});
+    v.type("Text3(1)", "12");
+    v.grade();
+    v.drawWith({500, 600, 700});  // marks hidden, check disabled, answers 4 and 12 kept
+    v.type("Text1(1)", "");
+    v.type("Text2(1)", "");
+    v.box("Text1(1)")->setMaxLength(32767);
+    v.box("Text2(1)")->setMaxLength(32767);
+    v.type("Text1(1)", side1);
+    v.type("Text2(1)", side2);
+
+    v.grade();
+    auto *message = v.page->findChild<QMessageBox *>("faultMessage");
+    QVERIFY(message);
+    QVERIFY(message->isVisible());
+    QVERIFY(message->text().contains("大きすぎて"));
+    QCOMPARE(v.answer(0), QString("4"));
+    QCOMPARE(v.answer(1), QString("12"));
+    QCOMPARE(v.mark(0), QString());
+    QCOMPARE(v.mark(1), QString());
+    QVERIFY(!v.button(v.def.roles.check)->isEnabled());
+    QCOMPARE(v.box("Text1(1)")->text(), side1);
+
+    message->close();
+    QTRY_VERIFY(!v.page->findChild<QMessageBox *>("faultMessage"));
+    v.type("Text1(1)", "3");
+    v.type("Text2(1)", "4");
+    v.type("Text3(1)", "12");
+    v.grade();
+    QCOMPARE(v.answer(0), QString("25"));
+    QCOMPARE(v.answer(1), QString("12"));
+    QCOMPARE(v.mark(1), QString("○"));
+}
+
+void PagesTest::overflowDuringAnswerHold_data() {
+    QTest::addColumn<Qt::MouseButton>("mouseButton");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+}
+
+// On page 1 the answers show while the answer-check button is held; Alt+X
+// then grades into an overflow. The message takes the mouse, so the release
+// never reaches the button: the answers must still go once it is closed.
+void PagesTest::overflowDuringAnswerHold() {
+    QFETCH(Qt::MouseButton, mouseButton);
+    PageVisit v(page(1));
+    QVERIFY(QTest::qWaitForWindowActive(v.page.get()));
+    v.grade();  // enables the answer-check button
+    v.type("Text1(1)", "1E200");
+    v.type("Text2(1)", "1E200");
+    QWindow *window = v.page->windowHandle();
+    const QPoint check = v.button(v.def.roles.check)->geometry().center();
+
+    QTest::mousePress(window, mouseButton, {}, check);
+    QVERIFY(v.item("Label7(0)")->isVisible());
+    QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
+    QPointer<QMessageBox> message;
+    QTRY_VERIFY((message = v.page->findChild<QMessageBox *>("faultMessage")) && message->isVisible());
+    QVERIFY(v.item("Label7(0)")->isVisible());  // the page as it was before the click
+    QTest::mouseRelease(window, mouseButton, {}, check);
+
+    QTest::keyClick(message->windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY(!message || !message->isVisible());
+    for (const pages::Slot &s : v.def.problems) {
+        QVERIFY(!v.item(s.answerLabel)->isVisible());
+        QVERIFY(!v.item(s.unit)->isVisible());
+    }
+    QCOMPARE(v.page->focusWidget(), v.answerBox(0));
+    QCOMPARE(v.mark(0), QString("×"));  // the grading before the overflow stands
+}
+
+// A page with three problems is drawn, graded and held like the others.
+void PagesTest::anyNumberOfSlots() {
+    PageVisit v(testing::testPage<1>());
+    v.drawWith({300, 500, 1000});
+    QCOMPARE(v.box("Text1(2)")->text(), QString("1"));
+    v.type("Text3(1)", "10");
+    v.type("Text3(2)", "2");
+    v.grade();
+    QCOMPARE((QStringList{v.answer(0), v.answer(1), v.answer(2)}), (QStringList{"6", "10", "2"}));
+    QCOMPARE((QStringList{v.mark(0), v.mark(1), v.mark(2)}), (QStringList{"×", "○", "○"}));
+    QTest::mousePress(v.button(v.def.roles.check), Qt::LeftButton);
+    for (const pages::Slot &s : v.def.problems)
+        QVERIFY2(v.item(s.answerLabel)->isVisible() && v.item(s.unit)->isVisible(), s.answerLabel);
+    QTest::mouseRelease(v.button(v.def.roles.check), Qt::LeftButton);
+    v.drawWith({100, 200, 300});
+    QCOMPARE((QStringList{v.mark(0), v.mark(1), v.mark(2)}), (QStringList{"", "", ""}));
+}
+
+namespace {
+
+// units / 10^places written out exactly, without trailing zeros.
+QString exactDecimal(qint64 units, int places) {
+    QString digits = QString::number(units).rightJustified(places + 1, '0');
+    QString whole = digits.left(digits.size() - places);
+    QString fraction = digits.right(places);
+    while (fraction.endsWith('0'))
+        fraction.chop(1);
+    return fraction.isEmpty() ? whole : whole + '.' + fraction;
+}
+
+}  // namespace
+
+// Whatever the double arithmetic does in between, every length page 3's draws
+// can give must show radius² × 3.14 and diameter² × 0.785 exactly.
+void PagesTest::page3EveryTwoDigitDrawGivesTheExactDecimal() {
+    PageVisit v(page(3));
+    for (int n = 0; n <= 99; ++n) {
+        const int drawn = n < 10 ? n : n * 10;  // 10 ... 99 come from v = 100 ... 990
+        v.drawWith({drawn, drawn}, "Command3");
+        QCOMPARE(v.box("Text1(0)")->text(), QString::number(n));
+        v.grade();
+        QCOMPARE(v.answer(0), exactDecimal(qint64(n) * n * 314, 2));
+        QCOMPARE(v.answer(1), exactDecimal(qint64(n) * n * 785, 3));
+    }
+}
+
+// Page 6's circle spans x = 164 ... 237 px around its centre line y = 100 px;
+// the mask covers everything left of x = 201 px.
+void PagesTest::page6OnlyTheRightHalfOfTheCircleShows() {
+    PageVisit v(page(6));
+    QCOMPARE(countPixels(v.page.get(), QRect(158, 94, 38, 13), isDark), 0);
+    QVERIFY(countPixels(v.page.get(), QRect(230, 94, 12, 13), isDark) > 0);
+}
+
+// Page 7's window font is 9.75 bold, but every control names its own.
+void PagesTest::page7ControlsNameTheirFonts() {
+    PageVisit v(page(7));
+    QCOMPARE(v.page->font().pixelSize(), 13);
+    QVERIFY(v.page->font().bold());
+    for (const toolkit::Control &c : v.def.window.controls)
+        if (c.kind != toolkit::Kind::Line)
+            QVERIFY2(v.item(c.name)->font() != v.page->font(), c.name);
+}
+
+QTEST_MAIN(PagesTest)
+#include "test_pages.moc"
