@@ -21,9 +21,10 @@ cmake --build --preset clang -j "$(nproc)" --target widget_tests
 ctest --preset clang -j "$(nproc)" --timeout 600 -L widgets
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# with leak detection on, the browser plugin included (its tests tell the
-# sanitizers to pass over Qt WebEngine's own reports: tests/browser/). Without
-# the packaging tests: a sanitized build is no package.
+# with leak detection on, the browser plugin included (the tests whose
+# programs start Qt WebEngine tell the sanitizers to pass over its own
+# reports: docs/quality.md). Without the packaging tests: a sanitized build is
+# no package.
 cd "$root"
 cmake --preset asan -DMENSEKI_BUILD_BROWSER=ON >/dev/null
 cmake --build --preset asan -j "$(nproc)"
