@@ -39,8 +39,10 @@ endif()
 # The Japanese Gothic face every page is drawn in.
 list(APPEND menseki_depends fonts-ipafont-gothic)
 list(JOIN menseki_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-# xdg-open, which hands a written worksheet to the desktop's PDF viewer.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# xdg-open, which hands a written worksheet to the desktop's PDF viewer; Qt's
+# Wayland platform, without which a Wayland session runs the program through
+# XWayland, whose window manager may draw buttons the windows must not have.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 
 # What Debian asks of every package's documentation folder: the copyright
 # in its machine-readable form and the changelog, compressed.

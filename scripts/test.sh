@@ -25,11 +25,12 @@ ctest --preset clang -j "$(nproc)" --timeout 600 -L widgets
 "$root/scripts/windows.sh"
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# with leak detection on. Without the browser plugin: Qt WebEngine's own
-# Chromium code trips the sanitizers (mismatched new/delete sizes), none of it
-# ours. Without the packaging tests: a sanitized build is no package.
+# with leak detection on, the browser plugin included (the tests whose
+# programs start Qt WebEngine tell the sanitizers to pass over its own
+# reports: docs/quality.md). Without the packaging tests: a sanitized build is
+# no package.
 cd "$root"
-cmake --preset asan -DMENSEKI_BUILD_BROWSER=OFF >/dev/null
+cmake --preset asan -DMENSEKI_BUILD_BROWSER=ON >/dev/null
 cmake --build --preset asan -j "$(nproc)"
 cd "$root/build-asan"
 # On a display the offscreen platform serves OpenGL through GLX (the home-page

@@ -13,6 +13,7 @@
 #include <cstring>
 
 using pages::PageDefinition;
+using testing::addPages;
 using toolkit::Kind;
 
 namespace {
@@ -22,14 +23,6 @@ QStringList warnings;
 void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message) {
     if (type != QtDebugMsg && type != QtInfoMsg && !message.contains("propagateSizeHints"))
         warnings << message;
-}
-
-void addPages() {
-    QTest::addColumn<int>("number");
-    const auto entries = pages::pageEntries();
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].definition)
-            QTest::addRow("page %zu", i + 1) << int(i + 1);
 }
 
 const PageDefinition &definition(int number) { return pages::pageEntries()[size_t(number) - 1].definition(); }

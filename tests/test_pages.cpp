@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+using testing::addPages;
 using testing::countPixels;
 using testing::isRed;
 using testing::PageVisit;
@@ -35,14 +36,6 @@ QString textOf(const PageVisit &v, const char *name) {
 
 // A row's name: its page and what it shows.
 QTestData &row(int number, const char *what) { return QTest::addRow("page %d: %s", number, what) << number; }
-
-void addPages() {
-    QTest::addColumn<int>("number");
-    const auto entries = pages::pageEntries();
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].definition)
-            QTest::addRow("page %zu", i + 1) << int(i + 1);
-}
 
 // Painted in nothing but the window's blue.
 const QRgb kWindowBlue = qRgb(192, 192, 255);

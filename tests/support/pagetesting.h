@@ -5,6 +5,7 @@
 
 #include "exercisepage.h"
 #include "random.h"
+#include "registry.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -113,5 +114,14 @@ inline int countPixels(QWidget *page, const QRect &area, bool (*wanted)(const QC
 
 // A clearly red pen, as the hint lines and outlines are drawn.
 inline bool isRed(const QColor &c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
+
+// A `number` column with a row for every page of the registry.
+inline void addPages() {
+    QTest::addColumn<int>("number");
+    const auto entries = pages::pageEntries();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].definition)
+            QTest::addRow("page %zu", i + 1) << int(i + 1);
+}
 
 }  // namespace testing
