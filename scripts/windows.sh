@@ -167,13 +167,14 @@ export DISPLAY=":$(cat "$display_file")"
 # Programs left over from an interrupted run would keep the old display.
 wineserver -k 2> /dev/null || true
 wineserver -w
+# Wine's server stays up between the programs, as a Windows session would.
+mkdir -p "$WINEPREFIX"
+wineserver -p
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   step "Preparing the Wine prefix $WINEPREFIX"
   # No Mono or Gecko: nothing here is .NET or shows HTML.
   WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init > /dev/null 2>&1
 fi
-# Wine's server stays up between the programs, as a Windows session would.
-wineserver -p
 # Addresses handed to "the default browser" are written down, not opened.
 browser_log="$WINEPREFIX/opened-addresses.txt"
 printf '#!/bin/sh\nprintf "%%s\\n" "$1" >> %q\n' "$browser_log" > "$WINEPREFIX/record-address.sh"
