@@ -20,6 +20,10 @@ cmake --preset clang -DMENSEKI_BUILD_BROWSER=OFF >/dev/null
 cmake --build --preset clang -j "$(nproc)" --target widget_tests
 ctest --preset clang -j "$(nproc)" --timeout 600 -L widgets
 
+# The Windows build, cross-built and run under Wine (Qt for Windows is built
+# once into the cache folder when it is not there).
+"$root/scripts/windows.sh"
+
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # with leak detection on, the browser plugin included (the tests whose
 # programs start Qt WebEngine tell the sanitizers to pass over its own

@@ -53,9 +53,12 @@ Run runWithoutDisplay(const QStringList &arguments) {
         process.waitForFinished();
         return {-1, {}, "did not end"};
     }
+    // Text, in which Windows ends each line with a carriage return too.
+    const auto text = [](const QByteArray &bytes) {
+        return QString::fromUtf8(bytes).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    };
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+            text(process.readAllStandardOutput()), text(process.readAllStandardError())};
 }
 
 }  // namespace

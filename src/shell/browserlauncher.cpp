@@ -4,6 +4,7 @@
 #include "browserlauncher.h"
 
 #include "browserfactory.h"
+#include "defaultbrowser.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,6 +51,8 @@ QWidget *BrowserLauncher::open(const QString &address, QWidget *beside) {
     QStringList errors;
     BrowserFactory *browsers = factory(errors);
     if (!browsers) {
+        if (shell::openInDefaultBrowser(address))
+            return nullptr;
         showFailure(beside, errors.join(QLatin1Char('\n')));
         return nullptr;
     }

@@ -18,7 +18,9 @@ public:
     explicit BrowserLauncher(QObject *parent = nullptr);
 
     // Creates and shows a new browser window beside `beside` that opens
-    // `address`. Loads the plugin the first time. On failure shows a Japanese
+    // `address`. Loads the plugin the first time. Without the plugin, hands
+    // the address to the user's default browser where the platform has one
+    // for it (Windows) and returns nullptr. On failure shows a Japanese
     // message over `beside` and returns nullptr; the caller's window stays usable.
     QWidget *open(const QString &address, QWidget *beside);
 

@@ -20,6 +20,7 @@ WAIT_S = 15      # for any one thing to appear on the bus
 
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError:
     sys.exit("check_atspi: pyatspi is missing (Debian package python3-pyatspi; scripts/setup.sh installs it)")
 
@@ -84,8 +85,13 @@ def find_app(program):
 
 
 def find_frame(app, title):
-    return wait_for(f"a window named {title!r}", lambda: next(
-        (w for w in fresh(app) if w is not None and w.getRole() == pyatspi.ROLE_FRAME and name(w) == title), None))
+    def probe():
+        try:
+            return next((w for w in fresh(app)
+                         if w is not None and w.getRole() == pyatspi.ROLE_FRAME and name(w) == title), None)
+        except GLib.GError:
+            return None  # a window that closed while it was being looked at (the page left behind)
+    return wait_for(f"a window named {title!r}", probe)
 
 
 ROLE_WORDS = {pyatspi.ROLE_TEXT: "text box", pyatspi.ROLE_PUSH_BUTTON: "button", pyatspi.ROLE_IMAGE: "picture",

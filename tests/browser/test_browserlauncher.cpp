@@ -71,6 +71,9 @@ private slots:
         server_ = new LocalServer(this);
         QVERIFY(server_->isListening());
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--proxy-server=" + QUrl(server_->origin()).authority().toLatin1());
+        // The display's pointer stays where the last program left it, which
+        // may be just where this one's home-page button is about to appear.
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().topLeft());
     }
 
 #if MENSEKI_TEST_WITH_PLUGIN
