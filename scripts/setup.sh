@@ -3,6 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing need.
 # Safe to run again: it only calls apt-get when something is missing.
+# Packages named as arguments are installed too (scripts/windows.sh names its own).
 set -euo pipefail
 
 packages=(
@@ -28,6 +29,7 @@ packages=(
   # clang 16), scripts/fuzz.sh (libFuzzer comes with clang's runtime) and the
   # soak's leak check
   clang clang-16 libclang-rt-14-dev valgrind
+  "$@"
 )
 
 missing=()

@@ -15,22 +15,13 @@ step() { printf '\n== [%d s] %s\n' "$SECONDS" "$*"; }
 trap 'echo "windows.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 
 # --- packages ---------------------------------------------------------------
-"$root/scripts/setup.sh"
 packages=(
   g++-mingw-w64-x86-64-posix   # the cross compilers, POSIX threads
   dpkg-dev ninja-build         # apt-get source unpacks with dpkg-source; Qt builds with ninja
   wine wine64                  # running the result
   xdotool imagemagick          # clicking and taking pictures under Xvfb
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/setup.sh" "${packages[@]}"
 
 # --- Qt for Windows, built once from Debian's qt6-base source ---------------
 # The same Qt release as the host tools of qt6-base-dev-tools, which the cross

@@ -36,22 +36,27 @@ constexpr QtOption qtOptions[] = {
 // Qt's options written as "-name=value".
 constexpr std::string_view qtJoinedOptions[] = {"style=", "stylesheet=", "qmljsdebugger="};
 
-const QtOption *findQtOption(std::string_view argument) {
+// An option's name as Qt reads it, without its one dash or two; empty for
+// anything that is no option.
+std::string_view qtOptionName(std::string_view argument) {
     if (argument.size() < 2 || argument[0] != '-')
-        return nullptr;
+        return {};
     argument.remove_prefix(argument[1] == '-' ? 2 : 1);
+    return argument;
+}
+
+const QtOption *findQtOption(std::string_view argument) {
+    const std::string_view name = qtOptionName(argument);
     for (const QtOption &option : qtOptions)
-        if (option.name == argument)
+        if (option.name == name)
             return &option;
     return nullptr;
 }
 
 bool isJoinedQtOption(std::string_view argument) {
-    if (argument.size() < 2 || argument[0] != '-')
-        return false;
-    argument.remove_prefix(argument[1] == '-' ? 2 : 1);
+    const std::string_view name = qtOptionName(argument);
     return std::any_of(std::begin(qtJoinedOptions), std::end(qtJoinedOptions),
-                       [&](std::string_view prefix) { return argument.starts_with(prefix); });
+                       [&](std::string_view prefix) { return name.starts_with(prefix); });
 }
 
 const ProgramOption *findProgramOption(std::string_view name) {
