@@ -206,8 +206,17 @@ mkdir -p "$pics"
 contents_button=(348 440) home_page_button=(128 224) exit_button=(328 224)
 
 find_window() {  # TITLE: the id of the visible window so named, once it is there
-  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -1 ||
-    { echo "No window named $1 appeared." >&2; exit 1; }
+  # Asked again and again rather than with --sync: a window that goes while
+  # xdotool walks the tree (Wine makes and drops windows of its own at start)
+  # ends that search with an X error.
+  local id
+  for _ in $(seq 600); do
+    id="$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -1)" && [ -n "$id" ] &&
+      { echo "$id"; return; }
+    sleep 0.1
+  done
+  echo "No window named $1 appeared." >&2
+  exit 1
 }
 picture() {  # WINDOW FILE: once two pictures in a row agree, so the window is painted
   local previous="$2.previous.png"
