@@ -56,23 +56,7 @@ qt_stamp="$qt_version ${qt_configure[*]} $(sha256sum < "$root/cmake/mingw-w64-x8
 
 if [ "$(cat "$qt/menseki-configure.txt" 2>/dev/null)" != "$qt_stamp" ]; then
   step "Building Qt $qt_upstream for Windows into $qt"
-  if [ ! -x "$src/configure" ]; then
-    if ! apt-get source --print-uris "qt6-base=$qt_version" >/dev/null 2>&1; then
-      # Source entries for the Debian archive the machine already uses.
-      keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-      apt-get indextargets --format \
-        "deb-src [signed-by=$keyring] \$(REPO_URI) \$(RELEASE) \$(COMPONENT)" \
-        'Identifier: Packages' 'Origin: Debian' | sort -u |
-        $sudo tee /etc/apt/sources.list.d/menseki-deb-src.list >/dev/null
-      $sudo apt-get update -qq
-    fi
-    rm -rf "$src.tmp"
-    mkdir -p "$src.tmp"
-    (cd "$src.tmp" && apt-get source "qt6-base=$qt_version" > ../source.log 2>&1) ||
-      { cat "$cache/src/source.log"; exit 1; }
-    mv "$src.tmp"/qt6-base-*/ "$src"
-    rm -rf "$src.tmp"
-  fi
+  src="$("$root/scripts/qt-source.sh")"
   qt_build="$cache/qt-win-build"
   rm -rf "$qt_build" "$qt"
   mkdir -p "$qt_build" "$qt"
