@@ -27,6 +27,8 @@ struct CommandLine {
         std::string pages;  // "1,3,8" or "all", checked against the contents page
         int count = 4;
         int digits = 1;
+        int copies = 1;
+        bool colours = false;
         std::optional<std::uint64_t> seed;  // none: random, as on screen
         std::string output;                 // empty: worksheet.pdf, or the dated name with inDocuments
         bool inDocuments = false;

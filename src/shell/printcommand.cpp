@@ -18,9 +18,10 @@ namespace shell {
 
 namespace {
 
-// The file to write: --output as given, or today's name in the documents
-// folder, made if it is missing. Nothing from outside the program takes part
-// but the file name given and the desktop's documents folder.
+// The file to write: --output as given ("-" is standard output), or today's
+// name in the documents folder, made if it is missing. Nothing from outside
+// the program takes part but the file name given and the desktop's documents
+// folder.
 QString outputPath(const CommandLine::Worksheet &asked) {
     if (!asked.inDocuments)
         return asked.output.empty() ? QStringLiteral("worksheet.pdf") : QFile::decodeName(asked.output.c_str());
@@ -32,8 +33,11 @@ QString outputPath(const CommandLine::Worksheet &asked) {
 }  // namespace
 
 int printWorksheet(const CommandLine::Worksheet &asked) {
-    const worksheet::Request request{worksheet::pagesFromList(QString::fromStdString(asked.pages)), asked.count,
-                                     asked.digits};
+    const worksheet::Request request{.pages = worksheet::pagesFromList(QString::fromStdString(asked.pages)),
+                                     .count = asked.count,
+                                     .digits = asked.digits,
+                                     .copies = asked.copies,
+                                     .colours = asked.colours};
     std::unique_ptr<pages::RandomSource> random;
     if (asked.seed)
         random = std::make_unique<pages::SeededRandom>(*asked.seed);
@@ -42,7 +46,9 @@ int printWorksheet(const CommandLine::Worksheet &asked) {
 
     const QString path = outputPath(asked);
     QString error;
-    if (!worksheet::savePdf(request, *random, path, &error)) {
+    const bool written = path == QLatin1String("-") ? worksheet::sendPdf(request, *random, path, &error)
+                                                    : worksheet::savePdf(request, *random, path, &error);
+    if (!written) {
         std::fprintf(stderr, "menseki: %s\n", qPrintable(error));
         return 1;
     }

@@ -106,6 +106,27 @@ void LayoutWindow::showCentred() {
     activateWindow();
 }
 
+void LayoutWindow::useInk() {
+    const auto inked = [](QPalette pal) {
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            pal.setColor(role, Qt::white);
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            pal.setColor(role, Qt::black);
+        return pal;
+    };
+    setPalette(inked(palette()));
+    for (QWidget *w : std::as_const(items_)) {
+        if (auto *l = qobject_cast<CaptionLabel *>(w))
+            l->useInk();
+        else if (auto *line = qobject_cast<LineItem *>(w))
+            line->useInk();
+        else if (auto *shape = qobject_cast<ShapeItem *>(w))
+            shape->useInk();
+        else
+            w->setPalette(inked(w->palette()));
+    }
+}
+
 void LayoutWindow::drawOwnFrame() {
     if (frame_)
         return;

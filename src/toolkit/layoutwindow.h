@@ -35,6 +35,11 @@ public:
     // Shows the window centred on the screen and gives it the focus.
     void showCentred();
 
+    // Paints every control in black ink on white paper: text, lines,
+    // outlines and frames black, the window and every fill white. For a
+    // window that is printed and never shown; there is no way back.
+    void useInk();
+
     // Tab order through the named controls, in this order.
     void setTabOrder(std::span<const char *const> names);
 

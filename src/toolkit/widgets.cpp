@@ -104,6 +104,12 @@ void CaptionLabel::setCaption(const QString &caption) {
     }
 }
 
+void CaptionLabel::useInk() {
+    back_ = Qt::white;
+    fore_ = Qt::black;
+    update();
+}
+
 bool CaptionLabel::wrapsIn(int width) const {
     if (autoSize_)
         return false;
@@ -167,6 +173,11 @@ LineItem::LineItem(const Control &c, QWidget *parent)
     to_ = b - bounds.topLeft();
 }
 
+void LineItem::useInk() {
+    colour_ = Qt::black;
+    update();
+}
+
 void LineItem::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setPen(QPen(colour_, width_, penStyle(pen_), Qt::FlatCap));
@@ -189,6 +200,13 @@ ShapeItem::ShapeItem(const Control &c, QWidget *parent)
       filled_(c.isFilled) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(c.rect());
+}
+
+void ShapeItem::useInk() {
+    const bool mask = filled_ && pen_ != Pen::None && colour_ == fill_;
+    colour_ = mask ? Qt::white : Qt::black;
+    fill_ = Qt::white;
+    update();
 }
 
 void ShapeItem::paintEvent(QPaintEvent *) {
