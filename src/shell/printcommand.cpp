@@ -24,7 +24,7 @@ namespace {
 // folder.
 QString outputPath(const CommandLine::Worksheet &asked) {
     if (!asked.inDocuments)
-        return asked.output.empty() ? QStringLiteral("worksheet.pdf") : QFile::decodeName(asked.output.c_str());
+        return asked.output.empty() ? QStringLiteral("worksheet.pdf") : QString::fromStdString(asked.output);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QDir().mkpath(folder);
     return QDir(folder).filePath(QStringLiteral("面積プリント-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
