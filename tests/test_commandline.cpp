@@ -133,6 +133,16 @@ void CommandLineTest::parse_data() {
     QTest::newRow("two places to write")
         << QStringList{"--worksheet", "1", "--documents", "--output", "a.pdf"} << A::Fail
         << "options '--output' and '--documents' exclude each other";
+    QTest::newRow("standard output") << QStringList{"--worksheet", "1", "--output", "-"} << A::PrintWorksheet << "";
+    QTest::newRow("standard output opened")
+        << QStringList{"--worksheet", "1", "--output", "-", "--open"} << A::Fail
+        << "option '--open' cannot open standard output";
+    QTest::newRow("no sets") << QStringList{"--worksheet", "1", "--copies", "0"} << A::Fail
+                             << "--copies wants a number from 1 to 50, not '0'";
+    QTest::newRow("more sets than a class") << QStringList{"--worksheet", "1", "--copies", "51"} << A::Fail
+                                            << "--copies wants a number from 1 to 50, not '51'";
+    QTest::newRow("sets alone") << QStringList{"--copies", "3"} << A::Fail << "option '--copies' needs --worksheet";
+    QTest::newRow("colours alone") << QStringList{"--colour"} << A::Fail << "option '--colour' needs --worksheet";
 }
 
 void CommandLineTest::parse() {
@@ -186,16 +196,21 @@ void CommandLineTest::worksheetOptions() {
     QCOMPARE(defaults.pages, "all");
     QCOMPARE(defaults.count, 4);
     QCOMPARE(defaults.digits, 1);
+    QCOMPARE(defaults.copies, 1);
+    QVERIFY(!defaults.colours);
     QVERIFY(!defaults.seed);
     QVERIFY(defaults.output.empty());
     QVERIFY(!defaults.inDocuments && !defaults.open);
 
-    const CommandLine line = parseAfterQt({"--seed=18446744073709551615", "--worksheet", "8,1", "--count", "100",
-                                           "--digits", "2", "--output", "プリント.pdf", "--open"});
+    const CommandLine line =
+        parseAfterQt({"--seed=18446744073709551615", "--worksheet", "8,1", "--count", "100", "--digits", "2",
+                      "--copies", "50", "--colour", "--output", "プリント.pdf", "--open"});
     QCOMPARE(line.action, CommandLine::Action::PrintWorksheet);
     QCOMPARE(line.worksheet.pages, "8,1");
     QCOMPARE(line.worksheet.count, 100);
     QCOMPARE(line.worksheet.digits, 2);
+    QCOMPARE(line.worksheet.copies, 50);
+    QVERIFY(line.worksheet.colours);
     QCOMPARE(line.worksheet.seed, std::optional<std::uint64_t>(18446744073709551615ULL));
     QCOMPARE(line.worksheet.output, "プリント.pdf");
     QVERIFY(line.worksheet.open);

@@ -103,7 +103,9 @@ QStringList sheetTexts(const QString &pdf) {
 // The share of each sheet's pixels that are not white, drawn at 100 dpi.
 QList<double> inkShares(const QString &pdf, const QString &folder) {
     QList<double> shares;
-    if (poppler("pdftoppm", {"-r", "100", "-gray", pdf, folder + "/sheet"}).isNull())
+    QProcess pdftoppm;
+    pdftoppm.start("pdftoppm", {"-r", "100", "-gray", pdf, folder + "/sheet"});
+    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitStatus() != QProcess::NormalExit || pdftoppm.exitCode() != 0)
         return shares;
     QDir pictures(folder);
     for (const QString &name : pictures.entryList({"sheet*.pgm"}, QDir::Files, QDir::Name)) {

@@ -109,7 +109,20 @@ const std::vector<ProgramOption> &programOptions() {
              worksheetOf(line, "--digits").digits = *digits;
              return std::string();
          }},
-        {"--output", "", "FILE", "the PDF to write (default worksheet.pdf)",
+        {"--copies", "", "N", "numbered sets of new problems, 1 to 50 (default 1)",
+         [](CommandLine &line, std::string_view value) {
+             const auto copies = numberIn(value, 1, 50);
+             if (!copies)
+                 return "--copies wants a number from 1 to 50, not " + quoted(value);
+             worksheetOf(line, "--copies").copies = *copies;
+             return std::string();
+         }},
+        {"--colour", "", "", "the screen's colours (default: black on white)",
+         [](CommandLine &line, std::string_view) {
+             worksheetOf(line, "--colour").colours = true;
+             return std::string();
+         }},
+        {"--output", "", "FILE", "the PDF (default worksheet.pdf); - for standard output",
          [](CommandLine &line, std::string_view value) {
              if (value.empty())
                  return std::string("--output wants a file name");
@@ -175,6 +188,8 @@ CommandLine parseCommandLine(const QStringList &arguments, QtOptions qt) {
         return fail("option " + quoted(line.worksheetOption) + " needs --worksheet");
     if (line.worksheet.inDocuments && !line.worksheet.output.empty())
         return fail("options '--output' and '--documents' exclude each other");
+    if (line.worksheet.open && line.worksheet.output == "-")
+        return fail("option '--open' cannot open standard output");
     // Help wins over the version, and both over whatever else was asked
     // for, as long as everything else on the line was good.
     if (line.helpAsked)
