@@ -177,8 +177,8 @@ public:
                 words << set;
             words << QStringLiteral("日") << QStringLiteral("月");
             for (const QString &word : std::as_const(words)) {
-                const qreal width = metrics.horizontalAdvance(word);
                 p.setFont(font(12, word == set ? Weight::Bold : Weight::Regular));
+                const qreal width = QFontMetricsF(p.font()).horizontalAdvance(word);
                 p.drawText(QPointF(right - width, baseline), word);
                 right -= width + 36;
             }
@@ -335,7 +335,8 @@ void printKey(SheetPainter &sheets, const std::vector<KeySection> &sections, con
                 if (slot == 0)
                     write(0, y, titleFont, Qt::black, number(row.problem));
                 if (twoSlots)
-                    write(kSlotColumn, y, valueFont, Qt::black, slot == 0 ? QStringLiteral("上") : QStringLiteral("下"));
+                    write(kSlotColumn, y, valueFont, Qt::black,
+                          slot == 0 ? QStringLiteral("上") : QStringLiteral("下"));
                 for (qsizetype i = 0; i < values.size(); ++i) {
                     const Placed &at = placing.lengths[size_t(i)];
                     const qreal top = y + at.line * kKeyRowHeight;
