@@ -807,8 +807,10 @@ void WorksheetTest::desktopActionWritesToDocumentsAndOpensIt() {
     const QString written = menseki.path(
         QStringLiteral("home/Documents/面積プリント-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
     QVERIFY2(QFile::exists(written), qPrintable(QDir(menseki.path("home/Documents")).entryList().join(' ')));
-    const Key key = readKey(sheetTexts(written));
+    const QStringList sheets = sheetTexts(written);
+    const Key key = readKey(sheets);
     QCOMPARE(key.keys(), sorted(captionsOf("all")));
+    QVERIFY(readKey(sheets, 1).isEmpty());  // one set, without a number
     for (const auto &problems : key)
         QCOMPARE(problems.size(), 4);
     QFile asked(menseki.path("bin/xdg-open.asked"));
