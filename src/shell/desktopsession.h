@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the desktop session needs of a main window before it is first shown.
+// The desktop session the program runs in, and what it needs of a main window.
 #pragma once
 
 namespace toolkit {
@@ -15,5 +15,11 @@ namespace shell {
 // draws its own; an X11 window manager or Windows draws it from the window's
 // flags, and nothing needs doing.
 void prepareForSession(toolkit::LayoutWindow *window);
+
+// Whether there is a desktop session to start Qt's platform for, whose
+// desktop services hand files and addresses to the user's own programs (a
+// PDF viewer, a web browser). Without one only Qt's offscreen platform
+// starts, and it has no such services.
+bool hasDesktopSession();
 
 }  // namespace shell

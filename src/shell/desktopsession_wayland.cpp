@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Main windows on a desktop that may be a Wayland session.
+// A desktop that may be a Wayland session, or missing.
 #include "desktopsession.h"
 
 #include "layoutwindow.h"
@@ -14,6 +14,11 @@ void prepareForSession(toolkit::LayoutWindow *window) {
     // maximise buttons, whatever the window's flags say.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         window->drawOwnFrame();
+}
+
+// An X11 or a Wayland display, as Qt's platforms for them find it.
+bool hasDesktopSession() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 }  // namespace shell
