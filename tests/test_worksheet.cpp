@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <algorithm>
 #include <csignal>
@@ -41,6 +42,17 @@ public:
     QString path(const QString &name) const { return dir.filePath(name); }
     void setEnvironment(const QString &name, const QString &value) { environment_.insert(name, value); }
     void unsetEnvironment(const QString &name) { environment_.remove(name); }
+    // The suite's X display after all, for handing files to the desktop;
+    // false when there is none.
+    bool onDisplay() {
+        const QProcessEnvironment outside = QProcessEnvironment::systemEnvironment();
+        if (outside.value("DISPLAY").isEmpty())
+            return false;
+        for (const char *name : {"DISPLAY", "XAUTHORITY"})
+            if (outside.contains(name))
+                environment_.insert(name, outside.value(name));
+        return true;
+    }
 
     // Runs menseki with `arguments`, its standard output into the shell
     // command `reader` when one is given; false when it did not end by itself.
@@ -283,6 +295,7 @@ private slots:
     void writesIntoWhatIsNoFile();
     void writesToStandardOutput();
     void desktopActionWritesToDocumentsAndOpensIt();
+    void writesWithoutAViewer_data();
     void writesWithoutAViewer();
 };
 
@@ -780,6 +793,9 @@ void WorksheetTest::writesToStandardOutput() {
 
 // The menu entry's action, run as written there: every page, four problems
 // each, today's file in the documents folder, opened with xdg-open.
+// The menu entry's action, run as written there on a desktop: every page,
+// four problems each, today's file in the documents folder, handed to
+// xdg-open.
 void WorksheetTest::desktopActionWritesToDocumentsAndOpensIt() {
     QFile desktop(MENSEKI_DESKTOP_FILE);
     QVERIFY(desktop.open(QIODevice::ReadOnly));
@@ -791,6 +807,8 @@ void WorksheetTest::desktopActionWritesToDocumentsAndOpensIt() {
     QCOMPARE(arguments.takeFirst(), QStringLiteral("menseki"));
 
     Program menseki;
+    if (!menseki.onDisplay())
+        QSKIP("needs the suite's X display, where the desktop's viewer would open");
     QVERIFY(QDir(menseki.dir.path()).mkpath("home/.config") && QDir(menseki.dir.path()).mkdir("bin"));
     menseki.setEnvironment("HOME", menseki.path("home"));
     menseki.setEnvironment("XDG_CONFIG_HOME", menseki.path("home/.config"));
@@ -816,19 +834,34 @@ void WorksheetTest::desktopActionWritesToDocumentsAndOpensIt() {
     QFile asked(menseki.path("bin/xdg-open.asked"));
     QTRY_VERIFY(asked.exists() && asked.size() > 0);
     QVERIFY(asked.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(asked.readAll()), written + '\n');
+    const QList<QByteArray> lines = asked.readAll().split('\n');
+    QCOMPARE(lines.size(), 2);  // one argument, a line of its own
+    QCOMPARE(QUrl::fromEncoded(lines.front()).toLocalFile(), written);
 }
 
-// No xdg-open to be found: the file is written all the same, and a line says
-// why it did not open.
+// No desktop, or no viewer on it: the file is written all the same, and a
+// line says why it did not open, the last one after any of Qt's.
+void WorksheetTest::writesWithoutAViewer_data() {
+    QTest::addColumn<bool>("onDisplay");
+    QTest::newRow("no desktop") << false;
+    QTest::newRow("no viewer on the desktop") << true;
+}
+
 void WorksheetTest::writesWithoutAViewer() {
+    QFETCH(bool, onDisplay);
     Program menseki;
+    if (onDisplay && !menseki.onDisplay())
+        QSKIP("needs the suite's X display");
     QVERIFY(QDir(menseki.dir.path()).mkdir("empty"));
     menseki.setEnvironment("PATH", menseki.path("empty"));
     QVERIFY(menseki.run({"--worksheet", "2", "--output", "w.pdf", "--open"}));
     QCOMPARE(menseki.exitCode, 0);
     QVERIFY(QFile::exists(menseki.path("w.pdf")));
-    QCOMPARE(menseki.err, QStringLiteral("menseki: w.pdf を開くビューアーがありません。No viewer could open w.pdf.\n"));
+    const QString line = QStringLiteral("menseki: w.pdf を開くビューアーがありません。No viewer could open w.pdf.\n");
+    if (onDisplay)
+        QVERIFY2(menseki.err.endsWith(line), qPrintable(menseki.err));
+    else
+        QCOMPARE(menseki.err, line);
 }
 
 QTEST_MAIN(WorksheetTest)

@@ -162,10 +162,11 @@ CommandLine parseCommandLine(const QStringList &arguments, QtOptions qt) {
     if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
         if (qt == QtOptions::Taken)
             return fail("unknown option " + quoted(writtenAs(arguments, unknown.front()).toStdString()));
-        // Qt may know them. Whether a display is needed is all that is decided now.
+        // Qt may know them. Which platform Qt is to start is all that is decided now.
         line.leftForQt = true;
         if (parser.isSet(QStringLiteral("worksheet")))
             line.action = CommandLine::Action::PrintWorksheet;
+        line.worksheet.open = parser.isSet(QStringLiteral("open"));
         return line;
     }
     // A value missing at the end, or one given to an option that takes none.

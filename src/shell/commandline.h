@@ -43,7 +43,7 @@ struct CommandLine {
 
     // Read before Qt started, the line held options the program does not
     // know: Qt may take them as its own, so nothing is decided but whether
-    // worksheets are asked for, and the line is read again once Qt has.
+    // worksheets are asked for and opened, and the line is read again once Qt has.
     bool leftForQt = false;
 };
 

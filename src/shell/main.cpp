@@ -23,7 +23,7 @@ int main(int argc, char **argv) {
     // platform, named last, wins over any other.
     std::vector<char *> qtArguments(argv, argv + argc);
     char platformOption[] = "-platform", offscreen[] = "offscreen";
-    if (printing) {
+    if (printing && shell::printsOffscreen(commandLine.worksheet)) {
         qtArguments.push_back(platformOption);
         qtArguments.push_back(offscreen);
     }

@@ -3,13 +3,16 @@
 // Where the worksheets go, which draws they follow, and opening them.
 #include "printcommand.h"
 
+#include "desktopsession.h"
 #include "random.h"
-#include "viewer.h"
 #include "worksheet.h"
 
 #include <QDate>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <cstdio>
 #include <memory>
@@ -32,6 +35,8 @@ QString outputPath(const CommandLine::Worksheet &asked) {
 
 }  // namespace
 
+bool printsOffscreen(const CommandLine::Worksheet &asked) { return !(asked.open && hasDesktopSession()); }
+
 int printWorksheet(const CommandLine::Worksheet &asked) {
     const worksheet::Request request{.pages = worksheet::pagesFromList(QString::fromStdString(asked.pages)),
                                      .count = asked.count,
@@ -52,7 +57,10 @@ int printWorksheet(const CommandLine::Worksheet &asked) {
         std::fprintf(stderr, "menseki: %s\n", qPrintable(error));
         return 1;
     }
-    if (asked.open && !openInViewer(path))
+    // Qt's desktop services hand the file to the viewer that the desktop
+    // names for it (on Linux and the BSDs through xdg-open).
+    if (asked.open && !(hasDesktopSession() &&
+                        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()))))
         std::fprintf(stderr, "menseki: %s\n",
                      qPrintable(QStringLiteral("%1 を開くビューアーがありません。No viewer could open %1.").arg(path)));
     return 0;

@@ -4,7 +4,6 @@
 #include "layoutwindow.h"
 
 #include "fonts.h"
-#include "windowframe.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -100,10 +99,11 @@ CaptionLabel *LayoutWindow::label(const char *name) const { return qobject_cast<
 HoldButton *LayoutWindow::holdButton(const char *name) const { return qobject_cast<HoldButton *>(item(name)); }
 
 void LayoutWindow::showCentred() {
-    if (QScreen *s = screen())
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()).topLeft());
-    show();
-    activateWindow();
+    QWidget *shown = window();
+    if (QScreen *s = shown->screen())
+        shown->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, shown->size(), s->availableGeometry()).topLeft());
+    shown->show();
+    shown->activateWindow();
 }
 
 void LayoutWindow::useInk() {
@@ -125,23 +125,6 @@ void LayoutWindow::useInk() {
         else
             w->setPalette(inked(w->palette()));
     }
-}
-
-void LayoutWindow::drawOwnFrame() {
-    if (frame_)
-        return;
-    // A frameless window gets no frame from the toolkit, nor a request for one from the session.
-    setWindowFlag(Qt::FramelessWindowHint);
-    const QList<QWidget *> controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    frame_ = new WindowFrame(this);
-    const QMargins margins = frame_->margins();
-    for (QWidget *w : controls)
-        w->move(w->pos() + QPoint(margins.left(), margins.top()));
-    resize(size().grownBy(margins));
-}
-
-QPoint LayoutWindow::clientOrigin() const {
-    return frame_ ? QPoint(frame_->margins().left(), frame_->margins().top()) : QPoint();
 }
 
 void LayoutWindow::setTabOrder(std::span<const char *const> names) {

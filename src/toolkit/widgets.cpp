@@ -97,9 +97,7 @@ void CaptionLabel::setCaption(const QString &caption) {
         const int width = metrics.horizontalAdvance(caption) + frame;
         // A centred label grows evenly on both sides, so that a long answer
         // does not run under whatever stands to its right.
-        const auto *window = qobject_cast<const LayoutWindow *>(parentWidget());
-        const int origin = window ? window->clientOrigin().x() : 0;
-        const int left = centred_ ? origin + (centreTwice_ - width) / 2 : x();
+        const int left = centred_ ? (centreTwice_ - width) / 2 : x();
         setGeometry(left, y(), width, metrics.height() + frame);
     }
 }
