@@ -270,9 +270,9 @@ Placing placeLengths(const QStringList &names, const QStringList &values, qreal 
     return placing;
 }
 
-// The answer key: for each page its title, then a line or more for each
-// problem's slot with the problem's number, the slot's lengths, each after
-// its name, and its answer.
+// The answer key: for each page its title, then the problems, each on one
+// sheet: its number, and a line or more for each slot with the slot's
+// lengths, each after its name, and its answer.
 void printKey(SheetPainter &sheets, const std::vector<KeySection> &sections, const SheetColours &colours) {
     QPainter &p = sheets.painter();
     const QRectF content = sheets.content();
@@ -323,17 +323,23 @@ void printKey(SheetPainter &sheets, const std::vector<KeySection> &sections, con
         };
         startSection();
         for (const KeyRow &row : section.rows) {
+            // A problem's slots stay together on one sheet.
+            std::vector<Placing> placings;
+            int lines = 0;
+            for (size_t slot = 0; slot < row.lengths.size(); ++slot) {
+                placings.push_back(
+                    placeLengths(section.names[slot], row.lengths[slot], lengthsWidth, nameMetrics, valueMetrics));
+                lines += placings.back().lines;
+            }
+            if (y + lines * kKeyRowHeight > content.bottom()) {
+                y = content.bottom();
+                startSection();
+            }
+            write(0, y, titleFont, Qt::black, number(row.problem));
             for (qsizetype slot = 0; slot < row.answers.size(); ++slot) {
                 const QStringList &names = section.names[size_t(slot)];
                 const QStringList &values = row.lengths[size_t(slot)];
-                const Placing placing = placeLengths(names, values, lengthsWidth, nameMetrics, valueMetrics);
-                const int lines = placing.lines;
-                if (y + lines * kKeyRowHeight > content.bottom()) {
-                    y = content.bottom();
-                    startSection();
-                }
-                if (slot == 0)
-                    write(0, y, titleFont, Qt::black, number(row.problem));
+                const Placing &placing = placings[size_t(slot)];
                 if (twoSlots)
                     write(kSlotColumn, y, valueFont, Qt::black,
                           slot == 0 ? QStringLiteral("上") : QStringLiteral("下"));
@@ -349,7 +355,7 @@ void printKey(SheetPainter &sheets, const std::vector<KeySection> &sections, con
                 write(answerColumn, y, answerFont, colours.answers, answer);
                 write(answerColumn + answerMetrics.horizontalAdvance(answer) + kNameGap, y, valueFont, Qt::black,
                       section.unit);
-                y += lines * kKeyRowHeight;
+                y += placing.lines * kKeyRowHeight;
             }
             y += kKeyProblemGap;
         }
