@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <string>
@@ -19,21 +20,13 @@ Q_DECLARE_METATYPE(CommandLine::Action)
 
 namespace {
 
-// argv for parseCommandLine, "menseki" first; the strings outlive the parse.
-struct Arguments {
-    explicit Arguments(const QStringList &arguments) {
-        texts.push_back("menseki");
-        for (const QString &a : arguments)
-            texts.push_back(a.toStdString());
-        for (std::string &t : texts)
-            pointers.push_back(t.data());
-        pointers.push_back(nullptr);
-    }
-    int argc() const { return int(pointers.size()) - 1; }
-    char **argv() { return pointers.data(); }
-    std::vector<std::string> texts;
-    std::vector<char *> pointers;
-};
+// The line as parseCommandLine reads it, "menseki" first.
+QStringList line(const QStringList &arguments) { return QStringList{QStringLiteral("menseki")} + arguments; }
+
+// The line once Qt has taken its own options out of it.
+CommandLine parseAfterQt(const QStringList &arguments) {
+    return parseCommandLine(line(arguments), shell::QtOptions::Taken);
+}
 
 // The program run with no display of any kind.
 struct Run {
@@ -46,6 +39,11 @@ Run runWithoutDisplay(const QStringList &arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
         environment.remove(name);
+    // Qt, once started, warns on standard error without a runtime folder;
+    // the program's own lines are to stand there alone.
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
     process.setProcessEnvironment(environment);
     process.start(MENSEKI_EXECUTABLE, arguments);
     if (!process.waitForFinished(30000)) {
@@ -68,131 +66,154 @@ class CommandLineTest : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void beforeQt_data();
+    void beforeQt();
     void worksheetOptions();
     void helpListsEveryOption();
     void manualPagesListEveryOption_data();
     void manualPagesListEveryOption();
     void answersWithoutDisplay_data();
     void answersWithoutDisplay();
+    void handsQtItsOptions_data();
     void handsQtItsOptions();
 };
 
+// The line as the program reads it once Qt has taken out its own options.
 void CommandLineTest::parse_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<CommandLine::Action>("action");
-    QTest::addColumn<QStringList>("forQt");  // after the program name
     QTest::addColumn<QString>("error");
     using A = CommandLine::Action;
     const QStringList none;
 
-    QTest::newRow("nothing") << none << A::Start << none << "";
-    QTest::newRow("help") << QStringList{"--help"} << A::ShowHelp << none << "";
-    QTest::newRow("short help") << QStringList{"-h"} << A::ShowHelp << none << "";
-    QTest::newRow("version") << QStringList{"--version"} << A::ShowVersion << none << "";
-    QTest::newRow("help wins over version")
-        << QStringList{"--version", "--help"} << A::ShowHelp << none << "";
-    QTest::newRow("help beside a Qt option")
-        << QStringList{"-platform", "offscreen", "--help"} << A::ShowHelp
-        << QStringList{"-platform", "offscreen"} << "";
+    QTest::newRow("nothing") << none << A::Start << "";
+    QTest::newRow("help") << QStringList{"--help"} << A::ShowHelp << "";
+    QTest::newRow("short help") << QStringList{"-h"} << A::ShowHelp << "";
+    QTest::newRow("version") << QStringList{"--version"} << A::ShowVersion << "";
+    QTest::newRow("help wins over version") << QStringList{"--version", "--help"} << A::ShowHelp << "";
 
-    QTest::newRow("Qt options in their order")
-        << QStringList{"-platform", "offscreen", "-style", "Windows", "-reverse"} << A::Start
-        << QStringList{"-platform", "offscreen", "-style", "Windows", "-reverse"} << "";
-    QTest::newRow("Qt option with two dashes")
-        << QStringList{"--display", ":1"} << A::Start << QStringList{"--display", ":1"} << "";
-    QTest::newRow("Qt option's value that looks like an option")
-        << QStringList{"-qwindowtitle", "--help"} << A::Start
-        << QStringList{"-qwindowtitle", "--help"} << "";
-    QTest::newRow("Qt's joined style") << QStringList{"-style=fusion"} << A::Start
-                                       << QStringList{"-style=fusion"} << "";
-
-    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << A::Fail << none
-                                    << "unknown option '--frobnicate'";
-    QTest::newRow("unknown short option")
-        << QStringList{"-x"} << A::Fail << none << "unknown option '-x'";
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << A::Fail << "unknown option '--frobnicate'";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << A::Fail << "unknown option '-x'";
     QTest::newRow("unknown option after a good one")
-        << QStringList{"--version", "--frobnicate"} << A::Fail << none
-        << "unknown option '--frobnicate'";
-    QTest::newRow("unknown option with a value")
-        << QStringList{"--colour=red"} << A::Fail << none << "unknown option '--colour'";
+        << QStringList{"--version", "--frobnicate"} << A::Fail << "unknown option '--frobnicate'";
+    QTest::newRow("unknown option with a value") << QStringList{"--size=big"} << A::Fail << "unknown option '--size'";
+    QTest::newRow("Qt's name with a value joined")
+        << QStringList{"-platform=offscreen"} << A::Fail << "unknown option '-platform'";
     QTest::newRow("value for an option without one")
-        << QStringList{"--version=2"} << A::Fail << none << "option '--version' takes no value";
-    QTest::newRow("stray argument")
-        << QStringList{"page3"} << A::Fail << none << "unexpected argument 'page3'";
-    QTest::newRow("lone dash") << QStringList{"-"} << A::Fail << none << "unexpected argument '-'";
-    QTest::newRow("double dash") << QStringList{"--"} << A::Fail << none
-                                 << "unexpected argument '--'";
-    QTest::newRow("Qt option without its value")
-        << QStringList{"-platform"} << A::Fail << QStringList{"-platform"}
-        << "option '-platform' needs a value";
-    QTest::newRow("Qt's name with a value joined") << QStringList{"-platform=offscreen"} << A::Fail
-                                                   << none << "unknown option '-platform=offscreen'";
+        << QStringList{"--version=2"} << A::Fail << "Unexpected value after '--version'.";
+    QTest::newRow("missing value") << QStringList{"--worksheet", "1", "--count"} << A::Fail
+                                   << "Missing value after '--count'.";
+    QTest::newRow("stray argument") << QStringList{"page3"} << A::Fail << "unexpected argument 'page3'";
+    QTest::newRow("lone dash") << QStringList{"-"} << A::Fail << "unexpected argument '-'";
+    QTest::newRow("after a double dash") << QStringList{"--", "-h"} << A::Fail << "unexpected argument '-h'";
 
     QTest::newRow("worksheet") << QStringList{"--worksheet", "1,3,8", "--count=6", "--seed", "42"}
-                               << A::PrintWorksheet << none << "";
-    QTest::newRow("help beside a worksheet") << QStringList{"--worksheet", "all", "--help"} << A::ShowHelp << none << "";
-    QTest::newRow("no such page") << QStringList{"--worksheet", "1,11"} << A::Fail << none
-                                  << "no such pages: '1,11'";
-    QTest::newRow("no page") << QStringList{"--worksheet="} << A::Fail << none << "no such pages: ''";
-    QTest::newRow("worksheet option alone") << QStringList{"--count", "3"} << A::Fail << none
+                               << A::PrintWorksheet << "";
+    QTest::newRow("help beside a worksheet") << QStringList{"--worksheet", "all", "--help"} << A::ShowHelp << "";
+    QTest::newRow("no such page") << QStringList{"--worksheet", "1,11"} << A::Fail << "no such pages: '1,11'";
+    QTest::newRow("no page") << QStringList{"--worksheet="} << A::Fail << "no such pages: ''";
+    QTest::newRow("worksheet option alone") << QStringList{"--count", "3"} << A::Fail
                                             << "option '--count' needs --worksheet";
-    QTest::newRow("no problems") << QStringList{"--worksheet", "1", "--count", "0"} << A::Fail << none
+    QTest::newRow("no problems") << QStringList{"--worksheet", "1", "--count", "0"} << A::Fail
                                  << "--count wants a number from 1 to 100, not '0'";
-    QTest::newRow("count not a number") << QStringList{"--worksheet", "1", "--count", "4x"} << A::Fail << none
+    QTest::newRow("count not a number") << QStringList{"--worksheet", "1", "--count", "4x"} << A::Fail
                                         << "--count wants a number from 1 to 100, not '4x'";
-    QTest::newRow("three digits") << QStringList{"--worksheet", "1", "--digits", "3"} << A::Fail << none
+    QTest::newRow("every count checked") << QStringList{"--worksheet", "1", "--count", "0", "--count", "3"}
+                                           << A::Fail << "--count wants a number from 1 to 100, not '0'";
+    QTest::newRow("three digits") << QStringList{"--worksheet", "1", "--digits", "3"} << A::Fail
                                   << "--digits wants 1 or 2, not '3'";
-    QTest::newRow("negative seed") << QStringList{"--worksheet", "1", "--seed", "-1"} << A::Fail << none
+    QTest::newRow("negative seed") << QStringList{"--worksheet", "1", "--seed", "-1"} << A::Fail
                                    << "--seed wants a whole number from 0 to 18446744073709551615, not '-1'";
     QTest::newRow("seed beyond 64 bits") << QStringList{"--worksheet", "1", "--seed", "18446744073709551616"}
-                                         << A::Fail << none
+                                         << A::Fail
                                          << "--seed wants a whole number from 0 to 18446744073709551615, "
                                             "not '18446744073709551616'";
+    QTest::newRow("no file name") << QStringList{"--worksheet", "1", "--output="} << A::Fail
+                                  << "--output wants a file name";
     QTest::newRow("two places to write")
-        << QStringList{"--worksheet", "1", "--documents", "--output", "a.pdf"} << A::Fail << none
+        << QStringList{"--worksheet", "1", "--documents", "--output", "a.pdf"} << A::Fail
         << "options '--output' and '--documents' exclude each other";
-}
-
-void CommandLineTest::worksheetOptions() {
-    Arguments plain({"--worksheet", "all"});
-    const CommandLine::Worksheet defaults = parseCommandLine(plain.argc(), plain.argv()).worksheet;
-    QCOMPARE(defaults.pages, "all");
-    QCOMPARE(defaults.count, 4);
-    QCOMPARE(defaults.digits, 1);
-    QVERIFY(!defaults.seed);
-    QVERIFY(defaults.output.empty());
-    QVERIFY(!defaults.inDocuments && !defaults.open);
-
-    Arguments all({"--seed=18446744073709551615", "--worksheet", "8,1", "--count", "100", "--digits", "2",
-                   "--output", "プリント.pdf", "--open"});
-    const CommandLine line = parseCommandLine(all.argc(), all.argv());
-    QCOMPARE(line.action, CommandLine::Action::PrintWorksheet);
-    QCOMPARE(line.worksheet.pages, "8,1");
-    QCOMPARE(line.worksheet.count, 100);
-    QCOMPARE(line.worksheet.digits, 2);
-    QCOMPARE(line.worksheet.seed, std::optional<std::uint64_t>(18446744073709551615ULL));
-    QCOMPARE(line.worksheet.output, "プリント.pdf");
-    QVERIFY(line.worksheet.open);
+    QTest::newRow("standard output") << QStringList{"--worksheet", "1", "--output", "-"} << A::PrintWorksheet << "";
+    QTest::newRow("standard output opened")
+        << QStringList{"--worksheet", "1", "--output", "-", "--open"} << A::Fail
+        << "option '--open' cannot open standard output";
+    QTest::newRow("no sets") << QStringList{"--worksheet", "1", "--copies", "0"} << A::Fail
+                             << "--copies wants a number from 1 to 50, not '0'";
+    QTest::newRow("more sets than a class") << QStringList{"--worksheet", "1", "--copies", "51"} << A::Fail
+                                            << "--copies wants a number from 1 to 50, not '51'";
+    QTest::newRow("sets alone") << QStringList{"--copies", "3"} << A::Fail << "option '--copies' needs --worksheet";
+    QTest::newRow("colours alone") << QStringList{"--colour"} << A::Fail << "option '--colour' needs --worksheet";
 }
 
 void CommandLineTest::parse() {
     QFETCH(QStringList, arguments);
     QFETCH(CommandLine::Action, action);
-    QFETCH(QStringList, forQt);
     QFETCH(QString, error);
 
-    Arguments args(arguments);
-    const CommandLine line = parseCommandLine(args.argc(), args.argv());
+    const CommandLine line = parseAfterQt(arguments);
     QCOMPARE(line.action, action);
     QCOMPARE(QString::fromStdString(line.error), error);
-    if (action == CommandLine::Action::Fail)
-        return;
-    QVERIFY(!line.qtArguments.empty());
-    QCOMPARE(line.qtArguments.front(), args.argv()[0]);
-    QStringList qt;
-    for (std::size_t i = 1; i < line.qtArguments.size(); ++i)
-        qt << QString::fromUtf8(line.qtArguments[i]);
-    QCOMPARE(qt, forQt);
+    QVERIFY(!line.leftForQt);
+}
+
+// Before Qt starts the program answers what is its own alone, and leaves to
+// Qt whatever line holds an option it does not know.
+void CommandLineTest::beforeQt_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("leftForQt");
+    QTest::addColumn<CommandLine::Action>("action");
+    using A = CommandLine::Action;
+
+    QTest::newRow("nothing") << QStringList{} << false << A::Start;
+    QTest::newRow("help") << QStringList{"--help"} << false << A::ShowHelp;
+    QTest::newRow("a mistake in our own") << QStringList{"--count", "3"} << false << A::Fail;
+    QTest::newRow("stray argument") << QStringList{"3"} << false << A::Fail;
+    QTest::newRow("Qt option") << QStringList{"-platform", "offscreen"} << true << A::Start;
+    QTest::newRow("help beside a Qt option") << QStringList{"-platform", "offscreen", "--help"} << true << A::Start;
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << true << A::Start;
+    QTest::newRow("worksheet beside a Qt option") << QStringList{"--worksheet", "1", "-display", ":1"} << true
+                                                  << A::PrintWorksheet;
+}
+
+void CommandLineTest::beforeQt() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, leftForQt);
+    QFETCH(CommandLine::Action, action);
+
+    const CommandLine before = parseCommandLine(line(arguments), shell::QtOptions::NotYetTaken);
+    QCOMPARE(before.leftForQt, leftForQt);
+    QCOMPARE(before.action, action);
+    if (!leftForQt) {
+        // Decided at once, as it will be once Qt has had the line.
+        const CommandLine after = parseAfterQt(arguments);
+        QCOMPARE(after.action, before.action);
+        QCOMPARE(after.error, before.error);
+    }
+}
+
+void CommandLineTest::worksheetOptions() {
+    const CommandLine::Worksheet defaults = parseAfterQt({"--worksheet", "all"}).worksheet;
+    QCOMPARE(defaults.pages, "all");
+    QCOMPARE(defaults.count, 4);
+    QCOMPARE(defaults.digits, 1);
+    QCOMPARE(defaults.copies, 1);
+    QVERIFY(!defaults.colours);
+    QVERIFY(!defaults.seed);
+    QVERIFY(defaults.output.empty());
+    QVERIFY(!defaults.inDocuments && !defaults.open);
+
+    const CommandLine line =
+        parseAfterQt({"--seed=18446744073709551615", "--worksheet", "8,1", "--count", "100", "--digits", "2",
+                      "--copies", "50", "--colour", "--output", "プリント.pdf", "--open"});
+    QCOMPARE(line.action, CommandLine::Action::PrintWorksheet);
+    QCOMPARE(line.worksheet.pages, "8,1");
+    QCOMPARE(line.worksheet.count, 100);
+    QCOMPARE(line.worksheet.digits, 2);
+    QCOMPARE(line.worksheet.copies, 50);
+    QVERIFY(line.worksheet.colours);
+    QCOMPARE(line.worksheet.seed, std::optional<std::uint64_t>(18446744073709551615ULL));
+    QCOMPARE(line.worksheet.output, "プリント.pdf");
+    QVERIFY(line.worksheet.open);
 }
 
 void CommandLineTest::helpListsEveryOption() {
@@ -234,12 +255,18 @@ void CommandLineTest::answersWithoutDisplay_data() {
     QTest::newRow("version") << QStringList{"--version"} << 0
                              << QString("menseki %1\n").arg(QRegularExpression::escape(MENSEKI_VERSION))
                              << "";
-    QTest::newRow("unknown option")
-        << QStringList{"--frobnicate"} << 2 << ""
-        << "menseki: unknown option '--frobnicate'\nTry 'menseki --help' for more information.\n";
     QTest::newRow("stray argument")
         << QStringList{"3"} << 2 << ""
         << "menseki: unexpected argument '3'\nTry 'menseki --help' for more information.\n";
+    QTest::newRow("mistake in a worksheet option")
+        << QStringList{"--worksheet", "1", "--digits", "3"} << 2 << ""
+        << "menseki: --digits wants 1 or 2, not '3'\nTry 'menseki --help' for more information.\n";
+    // Lines that Qt reads first: started on a platform that needs no display.
+    QTest::newRow("help beside a Qt option") << QStringList{"-platform", "offscreen", "--help"} << 0
+                                             << "Usage: menseki \\[OPTION\\]\\.\\.\\.\n(.*\n)+" << "";
+    QTest::newRow("unknown option beside a Qt option")
+        << QStringList{"-platform", "offscreen", "--frobnicate"} << 2 << ""
+        << "menseki: unknown option '--frobnicate'\nTry 'menseki --help' for more information.\n";
 }
 
 void CommandLineTest::answersWithoutDisplay() {
@@ -254,17 +281,41 @@ void CommandLineTest::answersWithoutDisplay() {
     QCOMPARE(run.exitCode, exitCode);
 }
 
-// Without a display the program can only start when -platform reaches Qt.
+// The program starts, to its first painted window, with Qt's own options
+// on its line: Qt has taken them and the program has refused none. Without
+// a display it can only start when -platform reaches Qt.
+void CommandLineTest::handsQtItsOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("onDisplay");  // on the suite's display, through Qt's platform for it
+
+    QTest::newRow("platform") << QStringList{"-platform", "offscreen"} << false;
+    QTest::newRow("with two dashes") << QStringList{"--platform", "offscreen"} << false;
+    QTest::newRow("several") << QStringList{"-platform", "offscreen", "-style", "Windows", "-reverse"} << false;
+    QTest::newRow("joined style") << QStringList{"-style=fusion", "-platform", "offscreen"} << false;
+    QTest::newRow("value that looks like ours")
+        << QStringList{"-qwindowtitle", "--help", "-platform", "offscreen"} << false;
+    QTest::newRow("the platform's own") << QStringList{"-display", qEnvironmentVariable("DISPLAY")} << true;
+}
+
 void CommandLineTest::handsQtItsOptions() {
-    QProcess process;
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, onDisplay);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
+    if (onDisplay) {
+        if (QStringLiteral(MENSEKI_DISPLAY_PLATFORM).isEmpty() || !environment.contains("DISPLAY"))
+            QSKIP("needs the suite's X display");
+        arguments << "-platform" << MENSEKI_DISPLAY_PLATFORM;
+        environment.remove("QT_QPA_PLATFORM");
+    } else {
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+    }
     environment.insert("QT_LOGGING_RULES", "menseki.startup.info=true");
     environment.insert("QT_FORCE_STDERR_LOGGING", "1");
+    QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(MENSEKI_EXECUTABLE, {"-platform", "offscreen"});
+    process.start(MENSEKI_EXECUTABLE, arguments);
     QByteArray log;
     QTRY_VERIFY_WITH_TIMEOUT((log += process.readAll()).contains("menseki.startup: first paint") ||
                                  process.state() == QProcess::NotRunning,

@@ -4,9 +4,9 @@
 #include "browserlauncher.h"
 
 #include "browserfactory.h"
-#include "defaultbrowser.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
 #include <QOpenGLContext>
@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,12 +25,18 @@ Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 #ifndef MENSEKI_PLUGIN_SUBDIR
 #error "MENSEKI_PLUGIN_SUBDIR must name the plugin folder relative to the installation prefix"
 #endif
+#ifndef MENSEKI_DEFAULT_BROWSER
+#error "MENSEKI_DEFAULT_BROWSER must say (1 or 0) whether the home page opens in the default browser without the plugin"
+#endif
 
 namespace {
 
 // QPluginLoader adds the platform's prefix and suffix (libmenseki_browser.so).
 constexpr char kPluginName[] = "menseki_browser";
 constexpr int kCascadeStep = 24;  // pixels between windows opened one after another
+// Where the platform's build has no plugin of its own (Windows), the home page
+// goes to the user's default browser when none is found.
+constexpr bool kDefaultBrowserWithoutPlugin = MENSEKI_DEFAULT_BROWSER;
 
 // The web engine needs the OpenGL context that Qt shares between windows.
 // Asking for it with Qt::AA_ShareOpenGLContexts before the application starts
@@ -51,7 +58,7 @@ QWidget *BrowserLauncher::open(const QString &address, QWidget *beside) {
     QStringList errors;
     BrowserFactory *browsers = factory(errors);
     if (!browsers) {
-        if (shell::openInDefaultBrowser(address))
+        if (kDefaultBrowserWithoutPlugin && QDesktopServices::openUrl(QUrl(address)))
             return nullptr;
         showFailure(beside, errors.join(QLatin1Char('\n')));
         return nullptr;

@@ -5,6 +5,9 @@
 
 #include "worksheet.h"
 
+#include <QCommandLineParser>
+#include <QHash>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -17,53 +20,31 @@ const std::string programName = "menseki";
 
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-// The options that QGuiApplication, QApplication and the X11 and Wayland
-// platform plugins read from the command line, without their leading dash;
-// Qt takes them with one dash or two.
-struct QtOption {
-    std::string_view name;
-    bool takesValue;
-};
-constexpr QtOption qtOptions[] = {
-    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},      {"qwindowgeometry", true},    {"geometry", true},
-    {"qwindowtitle", true}, {"title", true},             {"qwindowicon", true},
-    {"icon", true},        {"session", true},            {"display", true},
-    {"name", true},        {"visual", true},             {"style", true},
-    {"stylesheet", true},  {"reverse", false},           {"widgetcount", false},
-    {"nograb", false},     {"dograb", false},            {"testability", false},
-};
-// Qt's options written as "-name=value".
-constexpr std::string_view qtJoinedOptions[] = {"style=", "stylesheet=", "qmljsdebugger="};
-
-// An option's name as Qt reads it, without its one dash or two; empty for
-// anything that is no option.
-std::string_view qtOptionName(std::string_view argument) {
-    if (argument.size() < 2 || argument[0] != '-')
-        return {};
-    argument.remove_prefix(argument[1] == '-' ? 2 : 1);
-    return argument;
+// An option's names as QCommandLineParser knows them, without their dashes.
+QStringList parserNames(const ProgramOption &option) {
+    QStringList names;
+    if (!option.shortName.empty())
+        names << QString::fromUtf8(option.shortName.substr(1));
+    names << QString::fromUtf8(option.name.substr(2));
+    return names;
 }
 
-const QtOption *findQtOption(std::string_view argument) {
-    const std::string_view name = qtOptionName(argument);
-    for (const QtOption &option : qtOptions)
-        if (option.name == name)
-            return &option;
-    return nullptr;
+// The option that the parser found by one of its names.
+const ProgramOption &optionNamed(const QString &name) {
+    const std::vector<ProgramOption> &options = programOptions();
+    return *std::find_if(options.begin(), options.end(),
+                         [&](const ProgramOption &option) { return parserNames(option).contains(name); });
 }
 
-bool isJoinedQtOption(std::string_view argument) {
-    const std::string_view name = qtOptionName(argument);
-    return std::any_of(std::begin(qtJoinedOptions), std::end(qtJoinedOptions),
-                       [&](std::string_view prefix) { return name.starts_with(prefix); });
-}
-
-const ProgramOption *findProgramOption(std::string_view name) {
-    for (const ProgramOption &option : programOptions())
-        if (option.name == name || (!option.shortName.empty() && option.shortName == name))
-            return &option;
-    return nullptr;
+// An unknown option as it was written, with its dashes, without a value
+// joined to it by "=".
+QString writtenAs(const QStringList &arguments, const QString &name) {
+    for (const QString &argument : arguments) {
+        const QString written = argument.section(QLatin1Char('='), 0, 0);
+        if (written == QLatin1Char('-') + name || written == QLatin1String("--") + name)
+            return written;
+    }
+    return QLatin1String("--") + name;
 }
 
 // The whole of `text` as a number of type T from `least` to `most`.
@@ -128,7 +109,20 @@ const std::vector<ProgramOption> &programOptions() {
              worksheetOf(line, "--digits").digits = *digits;
              return std::string();
          }},
-        {"--output", "", "FILE", "the PDF to write (default worksheet.pdf)",
+        {"--copies", "", "N", "numbered sets of new problems, 1 to 50 (default 1)",
+         [](CommandLine &line, std::string_view value) {
+             const auto copies = numberIn(value, 1, 50);
+             if (!copies)
+                 return "--copies wants a number from 1 to 50, not " + quoted(value);
+             worksheetOf(line, "--copies").copies = *copies;
+             return std::string();
+         }},
+        {"--colour", "", "", "the screen's colours (default: black on white)",
+         [](CommandLine &line, std::string_view) {
+             worksheetOf(line, "--colour").colours = true;
+             return std::string();
+         }},
+        {"--output", "", "FILE", "the PDF (default worksheet.pdf); - for standard output",
          [](CommandLine &line, std::string_view value) {
              if (value.empty())
                  return std::string("--output wants a file name");
@@ -149,55 +143,54 @@ const std::vector<ProgramOption> &programOptions() {
     return options;
 }
 
-CommandLine parseCommandLine(int argc, char **argv) {
+CommandLine parseCommandLine(const QStringList &arguments, QtOptions qt) {
+    QCommandLineParser parser;
+    // Qt's own options are words after one dash ("-platform"); read that way
+    // they stay whole, as one unknown name each, and ours may be written so too.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const ProgramOption &option : programOptions())
+        parser.addOption(QCommandLineOption(parserNames(option), QString::fromUtf8(option.help),
+                                            QString::fromUtf8(option.valueName)));
+    const bool parsed = parser.parse(arguments);
+
     CommandLine line;
-    line.qtArguments.push_back(argv[0]);
     auto fail = [&line](std::string error) {
         line.action = CommandLine::Action::Fail;
         line.error = std::move(error);
         return line;
     };
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (const QtOption *qt = findQtOption(argument)) {
-            line.qtArguments.push_back(argv[i]);
-            if (qt->takesValue) {
-                if (i + 1 == argc)
-                    return fail("option " + quoted(argument) + " needs a value");
-                line.qtArguments.push_back(argv[++i]);
-            }
-            continue;
-        }
-        if (isJoinedQtOption(argument)) {
-            line.qtArguments.push_back(argv[i]);
-            continue;
-        }
-        if (argument.size() < 2 || argument[0] != '-' || argument == "--")
-            return fail("unexpected argument " + quoted(argument));
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        if (qt == QtOptions::Taken)
+            return fail("unknown option " + quoted(writtenAs(arguments, unknown.front()).toStdString()));
+        // Qt may know them. Which platform Qt is to start is all that is decided now.
+        line.leftForQt = true;
+        if (parser.isSet(QStringLiteral("worksheet")))
+            line.action = CommandLine::Action::PrintWorksheet;
+        line.worksheet.open = parser.isSet(QStringLiteral("open"));
+        return line;
+    }
+    // A value missing at the end, or one given to an option that takes none.
+    if (!parsed)
+        return fail(parser.errorText().toStdString());
+    // Qt takes no argument that is not an option or an option's value.
+    if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty())
+        return fail("unexpected argument " + quoted(stray.front().toStdString()));
 
-        const std::size_t equals = argument.starts_with("--") ? argument.find('=') : argument.npos;
-        const std::string_view name = argument.substr(0, equals);
-        const ProgramOption *option = findProgramOption(name);
-        if (!option)
-            return fail("unknown option " + quoted(name));
-        std::string_view value;
-        if (option->valueName.empty()) {
-            if (equals != argument.npos)
-                return fail("option " + quoted(name) + " takes no value");
-        } else if (equals != argument.npos) {
-            value = argument.substr(equals + 1);
-        } else if (i + 1 < argc) {
-            value = argv[++i];
-        } else {
-            return fail("option " + quoted(name) + " needs a value");
-        }
-        if (std::string error = option->apply(line, value); !error.empty())
+    // In the order given, each occurrence with its own value.
+    QHash<const ProgramOption *, qsizetype> occurrences;
+    for (const QString &name : parser.optionNames()) {
+        const ProgramOption &option = optionNamed(name);
+        const std::string value =
+            option.valueName.empty() ? std::string() : parser.values(name).value(occurrences[&option]++).toStdString();
+        if (std::string error = option.apply(line, value); !error.empty())
             return fail(std::move(error));
     }
     if (line.worksheet.pages.empty() && !line.worksheetOption.empty())
         return fail("option " + quoted(line.worksheetOption) + " needs --worksheet");
     if (line.worksheet.inDocuments && !line.worksheet.output.empty())
         return fail("options '--output' and '--documents' exclude each other");
+    if (line.worksheet.open && line.worksheet.output == "-")
+        return fail("option '--open' cannot open standard output");
     // Help wins over the version, and both over whatever else was asked
     // for, as long as everything else on the line was good.
     if (line.helpAsked)
@@ -207,6 +200,13 @@ CommandLine parseCommandLine(int argc, char **argv) {
     else if (!line.worksheet.pages.empty())
         line.action = CommandLine::Action::PrintWorksheet;
     return line;
+}
+
+QStringList argumentsOf(int argc, char **argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 std::string usageText() {

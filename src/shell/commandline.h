@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's command line, read before any Qt object exists: our own
-// options, and Qt's, which are handed on to the QApplication.
+// The program's command line: our own options, read with QCommandLineParser,
+// and Qt's, which Qt takes out of argv when the QApplication is made.
 #pragma once
+
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +29,8 @@ struct CommandLine {
         std::string pages;  // "1,3,8" or "all", checked against the contents page
         int count = 4;
         int digits = 1;
+        int copies = 1;
+        bool colours = false;
         std::optional<std::uint64_t> seed;  // none: random, as on screen
         std::string output;                 // empty: worksheet.pdf, or the dated name with inDocuments
         bool inDocuments = false;
@@ -37,13 +41,15 @@ struct CommandLine {
     bool helpAsked = false;
     bool versionAsked = false;
 
-    // argv[0] and Qt's own options with their values, in their order; the
-    // pointers are those of the argv given to parseCommandLine.
-    std::vector<char *> qtArguments;
+    // Read before Qt started, the line held options the program does not
+    // know: Qt may take them as its own, so nothing is decided but whether
+    // worksheets are asked for and opened, and the line is read again once Qt has.
+    bool leftForQt = false;
 };
 
-// An option of the program itself. Each takes either no value or exactly
-// one, given as "--name value" or "--name=value".
+// An option of the program itself: every option is one row of the table
+// that programOptions() returns. Each takes either no value or exactly one,
+// given as "--name value" or "--name=value".
 struct ProgramOption {
     std::string_view name;       // "--version"
     std::string_view shortName;  // "-h", or empty
@@ -56,9 +62,19 @@ struct ProgramOption {
 
 const std::vector<ProgramOption> &programOptions();
 
-// Reads argv[1] … argv[argc - 1]. The first unknown option, stray
-// argument or missing value makes the result Fail.
-CommandLine parseCommandLine(int argc, char **argv);
+// Whether Qt has already taken its own options out of the arguments.
+enum class QtOptions {
+    NotYetTaken,  // before the QApplication exists: an unknown option may be Qt's
+    Taken,        // QCoreApplication::arguments(): whatever is unknown is refused
+};
+
+// Reads arguments[1] … (arguments[0] is the program). An unknown option
+// (once Qt has taken its own), a stray argument or a bad value makes the
+// result Fail.
+CommandLine parseCommandLine(const QStringList &arguments, QtOptions qt);
+
+// main()'s argv as a list, before any Qt object exists.
+QStringList argumentsOf(int argc, char **argv);
 
 std::string usageText();    // for --help, ending in a newline
 std::string versionText();  // "menseki 1.0.0\n"

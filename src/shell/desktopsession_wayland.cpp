@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Main windows on a desktop that may be a Wayland session.
+// A desktop that may be a Wayland session, or missing.
 #include "desktopsession.h"
 
 #include "layoutwindow.h"
+#include "windowframe.h"
 
 #include <QGuiApplication>
 
@@ -12,8 +13,15 @@ namespace shell {
 void prepareForSession(toolkit::LayoutWindow *window) {
     // Qt's own frame for Wayland windows always carries close, minimise and
     // maximise buttons, whatever the window's flags say.
+    // So there the window is the client of a frame of its own, which takes
+    // it in and goes with it.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        window->drawOwnFrame();
+        new toolkit::WindowFrame(window);
+}
+
+// An X11 or a Wayland display, as Qt's platforms for them find it.
+bool hasDesktopSession() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 }  // namespace shell

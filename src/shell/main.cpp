@@ -9,24 +9,33 @@
 #include "printcommand.h"
 #include "random.h"
 
+#include <vector>
+
 int main(int argc, char **argv) {
-    shell::CommandLine commandLine = shell::parseCommandLine(argc, argv);
+    // A line of the program's own options alone is answered before Qt starts,
+    // so that --help, --version and mistakes need no display.
+    shell::CommandLine commandLine = shell::parseCommandLine(shell::argumentsOf(argc, argv), shell::QtOptions::NotYetTaken);
     const bool printing = commandLine.action == shell::CommandLine::Action::PrintWorksheet;
     if (commandLine.action != shell::CommandLine::Action::Start && !printing)
         return shell::answerWithoutWindows(commandLine);
-    // Qt sees the program name and its own options alone. Worksheets are
-    // painted into a PDF and never shown, so they need no display: the
-    // offscreen platform, named last, wins over any other.
+    // Qt takes its own options out of the arguments. Worksheets are painted
+    // into a PDF and never shown, so they need no display: the offscreen
+    // platform, named last, wins over any other.
+    std::vector<char *> qtArguments(argv, argv + argc);
     char platformOption[] = "-platform", offscreen[] = "offscreen";
-    if (printing) {
-        commandLine.qtArguments.push_back(platformOption);
-        commandLine.qtArguments.push_back(offscreen);
+    if (printing && shell::printsOffscreen(commandLine.worksheet)) {
+        qtArguments.push_back(platformOption);
+        qtArguments.push_back(offscreen);
     }
-    int qtArgc = int(commandLine.qtArguments.size());
-    commandLine.qtArguments.push_back(nullptr);
-    shell::Application app(qtArgc, commandLine.qtArguments.data());
-    if (printing)
+    int qtArgc = int(qtArguments.size());
+    qtArguments.push_back(nullptr);
+    shell::Application app(qtArgc, qtArguments.data());
+    // What Qt left is ours, and anything unknown in it is a mistake.
+    commandLine = shell::parseCommandLine(QCoreApplication::arguments(), shell::QtOptions::Taken);
+    if (commandLine.action == shell::CommandLine::Action::PrintWorksheet)
         return shell::printWorksheet(commandLine.worksheet);
+    if (commandLine.action != shell::CommandLine::Action::Start)
+        return shell::answerWithoutWindows(commandLine);
     pages::ClockRandom random;
     shell::Navigator navigator(random);
     navigator.start();

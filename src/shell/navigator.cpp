@@ -20,7 +20,8 @@ Navigator::~Navigator() {
     ending_ = true;
     QWidget *main = std::exchange(main_, nullptr);
     const QList<QWidget *> browsers = std::exchange(browsers_, {});
-    delete main;
+    if (main)
+        delete main->window();
     qDeleteAll(browsers);
 }
 
@@ -46,6 +47,14 @@ void Navigator::showPage(int index) {
     open(page);
 }
 
+// The main window on the screen goes, with the frame that holds it where the
+// session has one (prepareForSession).
+void Navigator::unload(QWidget *window) {
+    QWidget *shown = window->window();
+    shown->hide();
+    shown->deleteLater();
+}
+
 // The new window is built before the old one goes.
 void Navigator::open(toolkit::LayoutWindow *next) {
     if (QWidget *old = main_) {
@@ -53,14 +62,13 @@ void Navigator::open(toolkit::LayoutWindow *next) {
         // the old window, so it is hidden now and destroyed once that is over.
         main_ = nullptr;
         old->disconnect(this);
-        old->hide();
-        old->deleteLater();
+        unload(old);
     }
     main_ = next;
-    // A close request from the system unloads the window like a switch would.
-    next->setAttribute(Qt::WA_DeleteOnClose);
-    connect(next, &QObject::destroyed, this, &Navigator::forget);
     prepareForSession(next);
+    // A close request from the system unloads the window like a switch would.
+    next->window()->setAttribute(Qt::WA_DeleteOnClose);
+    connect(next, &QObject::destroyed, this, &Navigator::forget);
     next->showCentred();
 }
 
@@ -93,9 +101,7 @@ void Navigator::end() {
     browsers_.clear();
     if (main_) {
         main_->disconnect(this);
-        main_->hide();
-        main_->deleteLater();
-        main_ = nullptr;
+        unload(std::exchange(main_, nullptr));
     }
     emit ended();
     QCoreApplication::quit();

@@ -52,6 +52,7 @@ private:
     void open(toolkit::LayoutWindow *next);
     void openBrowser();
     void forget(QObject *window);
+    static void unload(QWidget *window);
 
     pages::RandomSource &random_;
     std::span<const pages::PageEntry> pages_;

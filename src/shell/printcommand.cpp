@@ -3,13 +3,16 @@
 // Where the worksheets go, which draws they follow, and opening them.
 #include "printcommand.h"
 
+#include "desktopsession.h"
 #include "random.h"
-#include "viewer.h"
 #include "worksheet.h"
 
 #include <QDate>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <cstdio>
 #include <memory>
@@ -18,12 +21,13 @@ namespace shell {
 
 namespace {
 
-// The file to write: --output as given, or today's name in the documents
-// folder, made if it is missing. Nothing from outside the program takes part
-// but the file name given and the desktop's documents folder.
+// The file to write: --output as given ("-" is standard output), or today's
+// name in the documents folder, made if it is missing. Nothing from outside
+// the program takes part but the file name given and the desktop's documents
+// folder.
 QString outputPath(const CommandLine::Worksheet &asked) {
     if (!asked.inDocuments)
-        return asked.output.empty() ? QStringLiteral("worksheet.pdf") : QFile::decodeName(asked.output.c_str());
+        return asked.output.empty() ? QStringLiteral("worksheet.pdf") : QString::fromStdString(asked.output);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QDir().mkpath(folder);
     return QDir(folder).filePath(QStringLiteral("面積プリント-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
@@ -31,9 +35,14 @@ QString outputPath(const CommandLine::Worksheet &asked) {
 
 }  // namespace
 
+bool printsOffscreen(const CommandLine::Worksheet &asked) { return !(asked.open && hasDesktopSession()); }
+
 int printWorksheet(const CommandLine::Worksheet &asked) {
-    const worksheet::Request request{worksheet::pagesFromList(QString::fromStdString(asked.pages)), asked.count,
-                                     asked.digits};
+    const worksheet::Request request{.pages = worksheet::pagesFromList(QString::fromStdString(asked.pages)),
+                                     .count = asked.count,
+                                     .digits = asked.digits,
+                                     .copies = asked.copies,
+                                     .colours = asked.colours};
     std::unique_ptr<pages::RandomSource> random;
     if (asked.seed)
         random = std::make_unique<pages::SeededRandom>(*asked.seed);
@@ -42,11 +51,16 @@ int printWorksheet(const CommandLine::Worksheet &asked) {
 
     const QString path = outputPath(asked);
     QString error;
-    if (!worksheet::savePdf(request, *random, path, &error)) {
+    const bool written = path == QLatin1String("-") ? worksheet::sendPdf(request, *random, path, &error)
+                                                    : worksheet::savePdf(request, *random, path, &error);
+    if (!written) {
         std::fprintf(stderr, "menseki: %s\n", qPrintable(error));
         return 1;
     }
-    if (asked.open && !openInViewer(path))
+    // Qt's desktop services hand the file to the viewer that the desktop
+    // names for it (on Linux and the BSDs through xdg-open).
+    if (asked.open && !(hasDesktopSession() &&
+                        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()))))
         std::fprintf(stderr, "menseki: %s\n",
                      qPrintable(QStringLiteral("%1 を開くビューアーがありません。No viewer could open %1.").arg(path)));
     return 0;

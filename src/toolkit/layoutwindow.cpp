@@ -4,7 +4,6 @@
 #include "layoutwindow.h"
 
 #include "fonts.h"
-#include "windowframe.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -100,27 +99,32 @@ CaptionLabel *LayoutWindow::label(const char *name) const { return qobject_cast<
 HoldButton *LayoutWindow::holdButton(const char *name) const { return qobject_cast<HoldButton *>(item(name)); }
 
 void LayoutWindow::showCentred() {
-    if (QScreen *s = screen())
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()).topLeft());
-    show();
-    activateWindow();
+    QWidget *shown = window();
+    if (QScreen *s = shown->screen())
+        shown->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, shown->size(), s->availableGeometry()).topLeft());
+    shown->show();
+    shown->activateWindow();
 }
 
-void LayoutWindow::drawOwnFrame() {
-    if (frame_)
-        return;
-    // A frameless window gets no frame from the toolkit, nor a request for one from the session.
-    setWindowFlag(Qt::FramelessWindowHint);
-    const QList<QWidget *> controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    frame_ = new WindowFrame(this);
-    const QMargins margins = frame_->margins();
-    for (QWidget *w : controls)
-        w->move(w->pos() + QPoint(margins.left(), margins.top()));
-    resize(size().grownBy(margins));
-}
-
-QPoint LayoutWindow::clientOrigin() const {
-    return frame_ ? QPoint(frame_->margins().left(), frame_->margins().top()) : QPoint();
+void LayoutWindow::useInk() {
+    const auto inked = [](QPalette pal) {
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            pal.setColor(role, Qt::white);
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            pal.setColor(role, Qt::black);
+        return pal;
+    };
+    setPalette(inked(palette()));
+    for (QWidget *w : std::as_const(items_)) {
+        if (auto *l = qobject_cast<CaptionLabel *>(w))
+            l->useInk();
+        else if (auto *line = qobject_cast<LineItem *>(w))
+            line->useInk();
+        else if (auto *shape = qobject_cast<ShapeItem *>(w))
+            shape->useInk();
+        else
+            w->setPalette(inked(w->palette()));
+    }
 }
 
 void LayoutWindow::setTabOrder(std::span<const char *const> names) {

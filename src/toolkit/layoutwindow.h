@@ -13,8 +13,6 @@
 
 namespace toolkit {
 
-class WindowFrame;
-
 // Every control becomes a widget whose objectName is its layout name.
 // Labels, lines and shapes are stacked front to back as listed; text boxes and
 // buttons always lie above them. The window has no control box and is shown
@@ -32,24 +30,21 @@ public:
     CaptionLabel *label(const char *name) const;
     HoldButton *holdButton(const char *name) const;
 
-    // Shows the window centred on the screen and gives it the focus.
+    // Shows the window centred on the screen and gives it the focus; on a
+    // session where a WindowFrame holds it, that frame.
     void showCentred();
+
+    // Paints every control in black ink on white paper: text, lines,
+    // outlines and frames black, the window and every fill white. For a
+    // window that is printed and never shown; there is no way back.
+    void useInk();
 
     // Tab order through the named controls, in this order.
     void setTabOrder(std::span<const char *const> names);
 
-    // Gives the window a title bar and border of its own (see WindowFrame),
-    // for sessions whose frame would not keep its rules. Call it before the
-    // window is first shown; the client area keeps its size and its controls
-    // their places within it.
-    void drawOwnFrame();
-    // Where the client area starts: the layouts' origin.
-    QPoint clientOrigin() const;
-
 private:
     QWidget *make(const Control &c, bool hold);
     QHash<QByteArray, QWidget *> items_;
-    WindowFrame *frame_ = nullptr;
 };
 
 }  // namespace toolkit

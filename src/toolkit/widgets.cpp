@@ -97,11 +97,15 @@ void CaptionLabel::setCaption(const QString &caption) {
         const int width = metrics.horizontalAdvance(caption) + frame;
         // A centred label grows evenly on both sides, so that a long answer
         // does not run under whatever stands to its right.
-        const auto *window = qobject_cast<const LayoutWindow *>(parentWidget());
-        const int origin = window ? window->clientOrigin().x() : 0;
-        const int left = centred_ ? origin + (centreTwice_ - width) / 2 : x();
+        const int left = centred_ ? (centreTwice_ - width) / 2 : x();
         setGeometry(left, y(), width, metrics.height() + frame);
     }
+}
+
+void CaptionLabel::useInk() {
+    back_ = Qt::white;
+    fore_ = Qt::black;
+    update();
 }
 
 bool CaptionLabel::wrapsIn(int width) const {
@@ -167,6 +171,11 @@ LineItem::LineItem(const Control &c, QWidget *parent)
     to_ = b - bounds.topLeft();
 }
 
+void LineItem::useInk() {
+    colour_ = Qt::black;
+    update();
+}
+
 void LineItem::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setPen(QPen(colour_, width_, penStyle(pen_), Qt::FlatCap));
@@ -189,6 +198,13 @@ ShapeItem::ShapeItem(const Control &c, QWidget *parent)
       filled_(c.isFilled) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(c.rect());
+}
+
+void ShapeItem::useInk() {
+    const bool mask = filled_ && pen_ != Pen::None && colour_ == fill_;
+    colour_ = mask ? Qt::white : Qt::black;
+    fill_ = Qt::white;
+    update();
 }
 
 void ShapeItem::paintEvent(QPaintEvent *) {

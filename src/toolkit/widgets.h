@@ -30,6 +30,8 @@ public:
     bool isAutoSize() const { return autoSize_; }
     bool isFigurePanel() const { return figurePanel_; }
     bool isCamouflaged() const { return camouflaged_; }
+    // Black text on a white fill, with the frame it has.
+    void useInk();
 
 protected:
     bool event(QEvent *event) override;
@@ -56,6 +58,8 @@ class LineItem : public QWidget {
     Q_OBJECT
 public:
     LineItem(const Control &c, QWidget *parent);
+    // A black line, whatever its colour.
+    void useInk();
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -73,6 +77,9 @@ class ShapeItem : public QWidget {
     Q_OBJECT
 public:
     ShapeItem(const Control &c, QWidget *parent);
+    // A black outline round a white fill. A filled shape outlined in its own
+    // fill colour is a mask that hides what lies under it: all white.
+    void useInk();
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A title bar and border that a window draws itself.
+// A window with a title bar and border that it draws itself, around a client widget.
 #include "windowframe.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace toolkit {
@@ -30,16 +31,30 @@ Qt::CursorShape cursorFor(Qt::Edges edges) {
 
 }  // namespace
 
-WindowFrame::WindowFrame(QWidget *window) : QWidget(window) {
+WindowFrame::WindowFrame(QWidget *client)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), client_(client) {
+    // Frameless: the window gets no frame from the toolkit, nor a request for one from the session.
     setObjectName(QStringLiteral("windowFrame"));
-    QFont caption = window->font();
+    QFont caption = client->font();
     caption.setBold(true);
     setFont(caption);
     titleHeight_ = fontMetrics().height() + 2 * kTitlePadding;
     setMouseTracking(true);
-    setGeometry(window->rect());
-    lower();
-    window->installEventFilter(this);
+    setWindowTitle(client->windowTitle());
+    resize(client->size().grownBy(margins()));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(margins());
+    layout->addWidget(client);
+    client->installEventFilter(this);
+}
+
+bool WindowFrame::event(QEvent *event) {
+    // The client gone, deleted or taken elsewhere: the frame has nothing left to hold.
+    if (event->type() == QEvent::ChildRemoved && static_cast<QChildEvent *>(event)->child() == client_) {
+        hide();
+        deleteLater();
+    }
+    return QWidget::event(event);
 }
 
 QMargins WindowFrame::margins() const { return {kBorder, kBorder + titleHeight_, kBorder, kBorder}; }
@@ -61,12 +76,22 @@ Qt::Edges WindowFrame::edgesAt(QPoint pos) const {
 
 bool WindowFrame::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
-    case QEvent::Resize: setGeometry(static_cast<QWidget *>(watched)->rect()); break;
-    case QEvent::ActivationChange:
-    case QEvent::WindowTitleChange: update(); break;
+    case QEvent::WindowTitleChange:
+        setWindowTitle(static_cast<QWidget *>(watched)->windowTitle());
+        update();
+        break;
+    // The pointer has left the border for the client, which shows its own
+    // cursors rather than the last one of the border.
+    case QEvent::Enter: unsetCursor(); break;
     default: break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void WindowFrame::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::ActivationChange)
+        update();
+    QWidget::changeEvent(event);
 }
 
 void WindowFrame::paintEvent(QPaintEvent *) {
@@ -77,16 +102,16 @@ void WindowFrame::paintEvent(QPaintEvent *) {
     p.fillRect(rect(), palette().color(QPalette::Button));
     p.setPen(palette().color(QPalette::Shadow));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    const bool active = window()->isActiveWindow();
+    const bool active = isActiveWindow();
     const QRect bar = titleBar();
     p.fillRect(bar, palette().color(active ? QPalette::Highlight : QPalette::Mid));
     p.setPen(palette().color(active ? QPalette::HighlightedText : QPalette::Light));
     p.drawText(bar.adjusted(kCaptionIndent, 0, -kCaptionIndent, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-               window()->windowTitle());
+               windowTitle());
 }
 
 void WindowFrame::mousePressEvent(QMouseEvent *event) {
-    QWindow *handle = window()->windowHandle();
+    QWindow *handle = windowHandle();
     if (event->button() != Qt::LeftButton || !handle)
         return;
     const QPoint pos = event->position().toPoint();

@@ -46,8 +46,10 @@ int verticalCentre(const QWidget *w) { return w->y() + w->height() / 2; }
 
 }  // namespace
 
-PaperPage::PaperPage(const pages::PageDefinition &page, int digits, pages::RandomSource &random)
+PaperPage::PaperPage(const pages::PageDefinition &page, int digits, bool colours, pages::RandomSource &random)
     : def_(page), draw_(drawOf(page, digits)), page_(std::make_unique<pages::ExercisePage>(page, random)) {
+    if (!colours)
+        page_->useInk();
     std::vector<QWidget *> answerBoxes;
     for (const pages::Slot &slot : def_.problems)
         answerBoxes.push_back(page_->item(slot.answer));
@@ -89,6 +91,17 @@ std::vector<QStringList> PaperPage::lengths() const {
         lengths.push_back(texts);
     }
     return lengths;
+}
+
+std::vector<QStringList> PaperPage::lengthNames() const {
+    std::vector<QStringList> names;
+    for (const auto &boxes : slotBoxes_) {
+        QStringList slot;
+        for (const QWidget *box : boxes)
+            slot << box->accessibleName();
+        names.push_back(slot);
+    }
+    return names;
 }
 
 QStringList PaperPage::grade() {

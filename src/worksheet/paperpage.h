@@ -27,8 +27,9 @@ namespace worksheet {
 class PaperPage {
 public:
     // Uses the page's draw of `digits` characters where it has one, else its
-    // first draw.
-    PaperPage(const pages::PageDefinition &page, int digits, pages::RandomSource &random);
+    // first draw. In black ink on white paper, unless `colours` asks for the
+    // page's own colours.
+    PaperPage(const pages::PageDefinition &page, int digits, bool colours, pages::RandomSource &random);
     ~PaperPage();
     PaperPage(const PaperPage &) = delete;
     PaperPage &operator=(const PaperPage &) = delete;
@@ -38,6 +39,9 @@ public:
     // The lengths that the page shows, slot by slot, each slot's in the order
     // a pupil reads them: rows from top to bottom, each from left to right.
     std::vector<QStringList> lengths() const;
+    // What each of them is, in the same order: the name its box has for
+    // screen readers.
+    std::vector<QStringList> lengthNames() const;
     // The page's grade steps, as its grade button runs them: each slot's
     // answer; answerUnit() is the unit shown beside it.
     QStringList grade();
@@ -45,7 +49,8 @@ public:
 
     // What paper shows of the page, in the page's pixels: its figures, lines,
     // boxes and units, without buttons, marks, answer labels, hints, help
-    // labels, banner, or anything painted in its own background colour.
+    // labels, banner, or anything painted in its own background colour; in
+    // ink, every fill is the paper's white.
     QRect figureRect() const { return figure_; }
     // The size of the smallest text among it, in pixels.
     int smallestTextPixels() const;

@@ -6,8 +6,10 @@
 #include "exercisepage.h"
 #include "fonts.h"
 #include "paperpage.h"
+#include "platformfile.h"
 #include "registry.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -46,7 +48,57 @@ QString title(const pages::PageEntry &entry) {
 
 QString number(int problem) { return QStringLiteral("(%1)").arg(problem); }
 
-QString lengthsText(const QStringList &lengths) { return lengths.join(QStringLiteral(", ")); }
+// A set's number as its sheets and its part of the key carry it.
+QString setNumber(int set) { return QStringLiteral("No. %1").arg(set); }
+
+// What is printed black in ink and in a colour of its own with the screen's colours.
+struct SheetColours {
+    QColor heads;    // the key's column heads
+    QColor answers;  // the key's answers, red as a teacher marks them
+};
+
+SheetColours sheetColours(bool colours) {
+    if (colours)
+        return {Qt::darkGray, QColor(0xB0, 0, 0)};
+    return {Qt::black, Qt::black};
+}
+
+// The key's column heads say that the lengths are lengths in centimetres.
+const QString kLengthUnit = QStringLiteral("（ｃｍ）");
+const QString kLengthsHead = QStringLiteral("長さ") + kLengthUnit;
+
+// The names that the boxes of one slot have for screen readers, without what
+// the key's column head says already (the unit, "の長さ"), without the
+// figure's name that all of them start with ("上の図の"), and without "図の",
+// since every length is one of the figure's; as long as each keeps a word of
+// its own.
+QStringList keyNames(QStringList names) {
+    const QString ofLength = QStringLiteral("の長さ"), ofFigure = QStringLiteral("図の");
+    for (QString &name : names) {
+        if (name.endsWith(kLengthUnit))
+            name.chop(kLengthUnit.size());
+        if (name.endsWith(ofLength) && name.size() > ofLength.size())
+            name.chop(ofLength.size());
+    }
+    if (names.isEmpty())
+        return names;
+    // The longest start that ends with "の" and that every name goes on after.
+    qsizetype common = 0;
+    for (qsizetype i = 0; i + 1 < names.front().size(); ++i) {
+        const QStringView start = QStringView(names.front()).left(i + 1);
+        if (!std::all_of(names.cbegin(), names.cend(),
+                         [&](const QString &n) { return n.size() > start.size() && n.startsWith(start); }))
+            break;
+        if (start.back() == QChar(u'の'))
+            common = i + 1;
+    }
+    for (QString &name : names) {
+        name.remove(0, common);
+        if (name.startsWith(ofFigure) && name.size() > ofFigure.size())
+            name.remove(0, ofFigure.size());
+    }
+    return names;
+}
 
 // How the problems of one page share a sheet.
 struct Grid {
@@ -85,6 +137,7 @@ struct KeyRow {
 struct KeySection {
     QString title;
     QString unit;
+    std::vector<QStringList> names;  // of the lengths, slot by slot
     std::vector<KeyRow> rows;
 };
 
@@ -100,8 +153,9 @@ public:
     QRectF content() const { return area_.adjusted(0, kHeaderHeight, 0, 0); }
 
     // Starts a sheet under a header with `title`; a worksheet's also has
-    // fields for the pupil's name and the date.
-    void startSheet(const QString &title, bool fields) {
+    // fields for the pupil's name and the date, and the set's number when
+    // `set` is not empty.
+    void startSheet(const QString &title, bool fields, const QString &set = {}) {
         if (sheets_++ > 0)
             writer_.newPage();
         QPainter &p = painter_;
@@ -114,12 +168,17 @@ public:
             const QFontMetricsF metrics(p.font());
             qreal right = line.right();
             const qreal baseline = line.bottom() - metrics.descent();
-            // A line to write the name on, "なまえ" before it, and before that
-            // room for the month and the day.
+            // A line to write the name on, "なまえ" before it, the set's
+            // number before that, and room for the month and the day.
             p.drawLine(QPointF(right - 200, baseline + 3), QPointF(right, baseline + 3));
             right -= 200 + 6;
-            for (const QString &word : {QStringLiteral("なまえ"), QStringLiteral("日"), QStringLiteral("月")}) {
-                const qreal width = metrics.horizontalAdvance(word);
+            QStringList words{QStringLiteral("なまえ")};
+            if (!set.isEmpty())
+                words << set;
+            words << QStringLiteral("日") << QStringLiteral("月");
+            for (const QString &word : std::as_const(words)) {
+                p.setFont(font(12, word == set ? Weight::Bold : Weight::Regular));
+                const qreal width = QFontMetricsF(p.font()).horizontalAdvance(word);
                 p.drawText(QPointF(right - width, baseline), word);
                 right -= width + 36;
             }
@@ -135,21 +194,25 @@ private:
     int sheets_ = 0;
 };
 
+// The problems of one page for one set. `set` is empty for a lone set.
 KeySection printProblems(SheetPainter &sheets, const pages::PageEntry &entry, const Request &request,
-                         pages::RandomSource &random) {
-    PaperPage page(entry.definition(), request.digits, random);
+                         const QString &set, pages::RandomSource &random) {
+    PaperPage page(entry.definition(), request.digits, request.colours, random);
     const QRectF content = sheets.content();
     const QSizeF figure = page.figureRect().size();
     const Grid grid = gridFor(figure, page.smallestTextPixels(), content.size());
     const qreal cellWidth = (content.width() - (grid.columns - 1) * kColumnGap) / grid.columns;
     const qreal cellHeight = (content.height() - (grid.rows - 1) * kRowGap) / grid.rows;
 
-    KeySection key{title(entry), page.answerUnit(), {}};
+    const QString pageTitle = title(entry);
+    KeySection key{set.isEmpty() ? pageTitle : set + QStringLiteral("　") + pageTitle, page.answerUnit(), {}, {}};
+    for (const QStringList &names : page.lengthNames())
+        key.names.push_back(keyNames(names));
     QPainter &p = sheets.painter();
     for (int i = 0; i < request.count; ++i) {
         const int cell = i % grid.perSheet();
         if (cell == 0)
-            sheets.startSheet(key.title, true);
+            sheets.startSheet(pageTitle, true, set);
         const QPointF at(content.left() + (cell % grid.columns) * (cellWidth + kColumnGap),
                          content.top() + (cell / grid.columns) * (cellHeight + kRowGap));
 
@@ -173,75 +236,135 @@ KeySection printProblems(SheetPainter &sheets, const pages::PageEntry &entry, co
     return key;
 }
 
-// The answer key: for each page its title, then a line for each problem's
-// slot with the problem's number, the slot's lengths and its answer.
-void printKey(SheetPainter &sheets, const std::vector<KeySection> &sections) {
+// Where each of a slot's lengths stands in the key: its line, and how far
+// along it. A length, its name before its number, is never split.
+struct Placed {
+    int line;
+    qreal x;
+};
+
+struct Placing {
+    std::vector<Placed> lengths;
+    int lines = 1;
+    qreal width = 0;  // of the longest line
+};
+
+constexpr qreal kNameGap = 5;
+
+Placing placeLengths(const QStringList &names, const QStringList &values, qreal width,
+                     const QFontMetricsF &nameMetrics, const QFontMetricsF &valueMetrics) {
+    constexpr qreal kLengthGap = 20;
+    Placing placing;
+    qreal x = 0;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const qreal w =
+            nameMetrics.horizontalAdvance(names.value(i)) + kNameGap + valueMetrics.horizontalAdvance(values[i]);
+        if (x > 0 && x + w > width) {
+            ++placing.lines;
+            x = 0;
+        }
+        placing.lengths.push_back({placing.lines - 1, x});
+        placing.width = std::max(placing.width, x + w);
+        x += w + kLengthGap;
+    }
+    return placing;
+}
+
+// The answer key: for each page its title, then the problems, each on one
+// sheet: its number, and a line or more for each slot with the slot's
+// lengths, each after its name, and its answer.
+void printKey(SheetPainter &sheets, const std::vector<KeySection> &sections, const SheetColours &colours) {
     QPainter &p = sheets.painter();
     const QRectF content = sheets.content();
-    const auto cell = [&](qreal left, qreal top, qreal height) {
-        return QRectF(content.left() + left, top, content.width() - left, height);
+    constexpr qreal kSlotColumn = 44, kLengthsColumn = 80, kColumnSpace = 40;
+    constexpr qreal kLeastLengthsWidth = 140, kLeastAnswerWidth = 110;
+    const QFont titleFont = font(12, Weight::Bold), headFont = font(9), nameFont = font(10), valueFont = font(12),
+                answerFont = font(12, Weight::Bold);
+    const QFontMetricsF nameMetrics(nameFont), valueMetrics(valueFont), answerMetrics(answerFont);
+    // Every text of a line stands on one baseline, whatever its size.
+    const auto baseline = [&](qreal top) {
+        return top + (kKeyRowHeight + valueMetrics.ascent() - valueMetrics.descent()) / 2;
     };
-    constexpr qreal kSlotColumn = 44, kLengthsColumn = 80, kLeastLengthsWidth = 140, kColumnSpace = 40;
-    constexpr int kLine = Qt::AlignLeft | Qt::AlignVCenter;
-    const QColor answerColour(0xB0, 0, 0);  // answers in red, as a teacher marks them
+    const auto write = [&](qreal left, qreal top, const QFont &f, const QColor &colour, const QString &text) {
+        p.setFont(f);
+        p.setPen(colour);
+        p.drawText(QPointF(content.left() + left, baseline(top)), text);
+    };
 
     qreal y = content.bottom();  // no room yet: the first section starts a sheet
     for (const KeySection &section : sections) {
-        const bool twoSlots = !section.rows.empty() && section.rows.front().answers.size() > 1;
-        // The answers stand in one column just right of the page's longest lengths.
-        const QFontMetricsF lengthMetrics(font(12));
-        qreal lengthsWidth = kLeastLengthsWidth;
+        const bool twoSlots = section.names.size() > 1;
+        // The answers stand in one column just right of the page's longest
+        // line of lengths, or at the right where lengths take more than a line.
+        qreal answerWidth = kLeastAnswerWidth;
         for (const KeyRow &row : section.rows)
-            for (const QStringList &lengths : row.lengths)
-                lengthsWidth = std::max(lengthsWidth, lengthMetrics.horizontalAdvance(lengthsText(lengths)));
-        const qreal answerColumn = kLengthsColumn + lengthsWidth + kColumnSpace;
+            for (const QString &answer : row.answers)
+                answerWidth = std::max(answerWidth, answerMetrics.horizontalAdvance(answer) + kNameGap +
+                                                        valueMetrics.horizontalAdvance(section.unit));
+        const qreal lengthsWidth = content.width() - answerWidth - kColumnSpace - kLengthsColumn;
+        qreal longest = kLeastLengthsWidth;
+        for (const KeyRow &row : section.rows)
+            for (size_t slot = 0; slot < row.lengths.size(); ++slot)
+                longest = std::max(longest, placeLengths(section.names[slot], row.lengths[slot], lengthsWidth,
+                                                         nameMetrics, valueMetrics)
+                                                .width);
+        const qreal answerColumn = kLengthsColumn + std::min(longest, lengthsWidth) + kColumnSpace;
         // The title and the column heads, on a new sheet unless a line fits under them.
         const auto startSection = [&] {
             if (y + kKeyHeadHeight + kKeyRowHeight > content.bottom()) {
                 sheets.startSheet(QStringLiteral("こたえ"), false);
                 y = content.top();
             }
-            p.setPen(Qt::black);
-            p.setFont(font(12, Weight::Bold));
-            p.drawText(cell(0, y, kKeyRowHeight), kLine, section.title);
-            p.setFont(font(9));
-            p.setPen(Qt::darkGray);
-            const qreal heads = y + kKeyRowHeight;
-            p.drawText(cell(kLengthsColumn, heads, kKeyHeadHeight - kKeyRowHeight), kLine,
-                       QStringLiteral("長さ（ｃｍ）"));
-            p.drawText(cell(answerColumn, heads, kKeyHeadHeight - kKeyRowHeight), kLine, QStringLiteral("こたえ"));
+            write(0, y, titleFont, Qt::black, section.title);
+            const qreal heads = y + kKeyRowHeight - 4;
+            write(kLengthsColumn, heads, headFont, colours.heads, kLengthsHead);
+            write(answerColumn, heads, headFont, colours.heads, QStringLiteral("こたえ"));
             y += kKeyHeadHeight;
         };
         startSection();
         for (const KeyRow &row : section.rows) {
+            // A problem's slots stay together on one sheet.
+            std::vector<Placing> placings;
+            int lines = 0;
+            for (size_t slot = 0; slot < row.lengths.size(); ++slot) {
+                placings.push_back(
+                    placeLengths(section.names[slot], row.lengths[slot], lengthsWidth, nameMetrics, valueMetrics));
+                lines += placings.back().lines;
+            }
+            if (y + lines * kKeyRowHeight > content.bottom()) {
+                y = content.bottom();
+                startSection();
+            }
+            write(0, y, titleFont, Qt::black, number(row.problem));
             for (qsizetype slot = 0; slot < row.answers.size(); ++slot) {
-                if (y + kKeyRowHeight > content.bottom()) {
-                    y = content.bottom();
-                    startSection();
-                }
-                p.setPen(Qt::black);
-                if (slot == 0) {
-                    p.setFont(font(12, Weight::Bold));
-                    p.drawText(cell(0, y, kKeyRowHeight), kLine, number(row.problem));
-                }
-                p.setFont(font(12));
+                const QStringList &names = section.names[size_t(slot)];
+                const QStringList &values = row.lengths[size_t(slot)];
+                const Placing &placing = placings[size_t(slot)];
                 if (twoSlots)
-                    p.drawText(cell(kSlotColumn, y, kKeyRowHeight), kLine,
-                               slot == 0 ? QStringLiteral("上") : QStringLiteral("下"));
-                p.drawText(cell(kLengthsColumn, y, kKeyRowHeight), kLine, lengthsText(row.lengths[size_t(slot)]));
-                const QString answer = row.answers[slot];
-                p.setPen(answerColour);
-                p.setFont(font(12, Weight::Bold));
-                p.drawText(cell(answerColumn, y, kKeyRowHeight), kLine, answer);
-                const qreal width = QFontMetricsF(p.font()).horizontalAdvance(answer);
-                p.setFont(font(12));
-                p.drawText(cell(answerColumn + width + 6, y, kKeyRowHeight), kLine, section.unit);
-                y += kKeyRowHeight;
+                    write(kSlotColumn, y, valueFont, Qt::black,
+                          slot == 0 ? QStringLiteral("上") : QStringLiteral("下"));
+                for (qsizetype i = 0; i < values.size(); ++i) {
+                    const Placed &at = placing.lengths[size_t(i)];
+                    const qreal top = y + at.line * kKeyRowHeight;
+                    const QString &name = names.value(i);
+                    write(kLengthsColumn + at.x, top, nameFont, Qt::black, name);
+                    write(kLengthsColumn + at.x + nameMetrics.horizontalAdvance(name) + kNameGap, top, valueFont,
+                          Qt::black, values[i]);
+                }
+                const QString &answer = row.answers[slot];
+                write(answerColumn, y, answerFont, colours.answers, answer);
+                write(answerColumn + answerMetrics.horizontalAdvance(answer) + kNameGap, y, valueFont, Qt::black,
+                      section.unit);
+                y += placing.lines * kKeyRowHeight;
             }
             y += kKeyProblemGap;
         }
         y += kKeySectionGap;
     }
+}
+
+QString cannotWrite(const QString &name, const QString &reason) {
+    return QStringLiteral("%1 に書き出せません。Cannot write %1: %2").arg(name, reason);
 }
 
 }  // namespace
@@ -256,8 +379,9 @@ std::vector<const pages::PageEntry *> pagesFromList(const QString &list) {
         return chosen;
     }
     for (const QString &item : list.split(QLatin1Char(','))) {
-        const auto it = std::ranges::find_if(
-            entries, [&](const pages::PageEntry &e) { return e.definition && item == QLatin1String(e.number); });
+        const auto it = std::find_if(entries.begin(), entries.end(), [&](const pages::PageEntry &e) {
+            return e.definition && item == QLatin1String(e.number);
+        });
         if (it == entries.end())
             return {};
         chosen.push_back(&*it);
@@ -275,18 +399,59 @@ bool writePdf(const Request &request, pages::RandomSource &random, QIODevice &ou
     writer.setCreator(QStringLiteral("menseki"));
     SheetPainter sheets(writer);
     std::vector<KeySection> key;
-    for (const pages::PageEntry *entry : request.pages)
-        key.push_back(printProblems(sheets, *entry, request, random));
-    printKey(sheets, key);
+    for (int set = 1; set <= request.copies; ++set)
+        for (const pages::PageEntry *entry : request.pages)
+            key.push_back(printProblems(sheets, *entry, request, request.copies > 1 ? setNumber(set) : QString(),
+                                        random));
+    printKey(sheets, key, sheetColours(request.colours));
     return sheets.painter().end();
 }
 
-bool savePdf(const Request &request, pages::RandomSource &random, const QString &path, QString *error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && writePdf(request, random, file) && file.commit())
-        return true;
+namespace {
+
+// writePdf into `file`, open for writing, which is not to be replaced.
+bool sendTo(const Request &request, pages::RandomSource &random, QFile &file, const QString &name, QString *error) {
+    platform::reportBrokenPipes();
+    bool written = writePdf(request, random, file);
+    // Whatever the file still holds back is written now, and a failure of
+    // any write so far stays the file's error.
+    file.close();
+    written = written && file.error() == QFileDevice::NoError;
+    if (!written && error)
+        *error = cannotWrite(name, file.errorString());
+    return written;
+}
+
+}  // namespace
+
+bool sendPdf(const Request &request, pages::RandomSource &random, const QString &name, QString *error) {
+    QFile out;
+    if (out.open(platform::binaryStandardOutput(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        return sendTo(request, random, out, name, error);
     if (error)
-        *error = QStringLiteral("%1 に書き出せません。Cannot write %1: %2").arg(path, file.errorString());
+        *error = cannotWrite(name, out.errorString());
+    return false;
+}
+
+bool savePdf(const Request &request, pages::RandomSource &random, const QString &path, QString *error) {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
+            return sendTo(request, random, file, path, error);
+        if (error)
+            *error = cannotWrite(path, file.errorString());
+        return false;
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        if (target.exists())
+            platform::keepOwnerAndMode(file, path);
+        if (writePdf(request, random, file) && file.commit())
+            return true;
+    }
+    if (error)
+        *error = cannotWrite(path, file.errorString());
     return false;
 }
 

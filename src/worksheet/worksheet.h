@@ -20,6 +20,8 @@ struct Request {
     std::vector<const pages::PageEntry *> pages;  // in the order they are printed
     int count = 4;                                // problems of each page
     int digits = 1;                               // 2: the two-digit draw where a page has one
+    int copies = 1;                               // sets, each drawn afresh and numbered when more than one
+    bool colours = false;                         // the screen's colours rather than black ink on white
 };
 
 // The pages that a list such as "1,3,8" names by the numbers of their
@@ -29,12 +31,23 @@ std::vector<const pages::PageEntry *> pagesFromList(const QString &list);
 
 // For each page, `count` problems drawn with `random` by the page's own draw,
 // as many to an A4 sheet as fit at a legible size, under a header with the
-// page's title, a name field and a date field; then the answer key, on the
-// last sheets. Returns false when the PDF could not be written.
+// page's title, a name field and a date field; as many such sets as
+// `copies`, one after the other, each set's sheets with its number ("No. 3")
+// beside the name field when there is more than one. Then the answer key, on
+// the last sheets: each set under its number, each length named. Returns
+// false when the painter could not finish the PDF.
 bool writePdf(const Request &request, pages::RandomSource &random, QIODevice &out);
 
-// writePdf into the file at `path`, which is replaced only when the new one
-// is whole. On failure `error` says why in one line, in Japanese and English.
+// writePdf into the file at `path`. A regular file, or none yet, is replaced
+// only when the new one is whole, and keeps its permission bits and owner
+// where the system allows. Anything else found there, a device, a named pipe,
+// a socket, is written into directly and never replaced or removed. A
+// symbolic link is followed and stays a link. On failure `error` says why in
+// one line, in Japanese and English.
 bool savePdf(const Request &request, pages::RandomSource &random, const QString &path, QString *error);
+
+// writePdf to standard output, which `name` names in `error`. False when any
+// of it could not be written, a broken pipe too.
+bool sendPdf(const Request &request, pages::RandomSource &random, const QString &name, QString *error);
 
 }  // namespace worksheet

@@ -99,30 +99,32 @@ void WaylandTest::noFrameButtons() {
     nav.start();
     QWidget *window = openMainWindow(nav, target);
     QVERIFY(window);
-    QCOMPARE(window->windowHandle()->frameMargins(), QMargins());
-    const auto *frame = window->findChild<QWidget *>(QStringLiteral("windowFrame"));
-    QVERIFY2(frame, "the window draws no title bar of its own");
-    QVERIFY(frame->findChildren<QWidget *>().isEmpty());
-    QVERIFY(!(window->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
-                                       Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint)));
-    QVERIFY(window->minimumSize() != window->maximumSize());
+    // On the screen is the frame that holds the main window.
+    const QWidget *frame = window->window();
+    QVERIFY2(frame->objectName() == QStringLiteral("windowFrame"), "the window draws no title bar of its own");
+    QCOMPARE(frame->windowHandle()->frameMargins(), QMargins());
+    QCOMPARE(frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly), QList<QWidget *>{window});
+    QVERIFY(!(frame->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint)));
+    QVERIFY(frame->minimumSize() != frame->maximumSize());
     nav.end();
 }
 
-// Under the title bar every control stands where its layout puts it in the
-// client area, and an answer label that grows stays centred on its place.
+// Under the title bar the main window is the client area of its layout's
+// size, every control in it where its layout puts it, and an answer label
+// that grows stays centred on its place.
 void WaylandTest::controlsKeepTheirPlaces() {
     QFETCH(int, target);
     Navigator nav(random_);
     nav.start();
     auto *window = qobject_cast<pages::ExercisePage *>(openMainWindow(nav, target));
     QVERIFY(window);
-    const QPoint origin = window->clientOrigin();
-    QVERIFY(origin.y() > 0);
+    QVERIFY(window->mapTo(window->window(), QPoint()).y() > 0);
     const pages::PageDefinition &def = pages::pageEntries()[size_t(target)].definition();
+    QCOMPARE(window->size(), QSize(toolkit::pixels(def.window.clientWidth), toolkit::pixels(def.window.clientHeight)));
     for (const toolkit::Control &c : def.window.controls)
         if (c.isWidget())
-            QCOMPARE(window->item(c.name)->geometry(), c.rect().translated(origin));
+            QCOMPARE(window->item(c.name)->geometry(), c.rect());
     QTest::mouseClick(window->button(def.roles.grade), Qt::LeftButton);
     for (const pages::Slot &s : def.problems) {
         const auto layout = std::ranges::find_if(def.window.controls, [&](const toolkit::Control &c) {
@@ -130,8 +132,8 @@ void WaylandTest::controlsKeepTheirPlaces() {
         });
         QVERIFY(layout != def.window.controls.end());
         const QRect shown = window->item(s.answerLabel)->geometry();
-        QVERIFY(std::abs(2 * shown.x() + shown.width() - (2 * (layout->rect().x() + origin.x()) + layout->rect().width())) <= 1);
-        QCOMPARE(shown.y(), layout->rect().y() + origin.y());
+        QVERIFY(std::abs(2 * shown.x() + shown.width() - (2 * layout->rect().x() + layout->rect().width())) <= 1);
+        QCOMPARE(shown.y(), layout->rect().y());
     }
     nav.end();
 }
@@ -144,7 +146,7 @@ void WaylandTest::screenShowsTheCaptionAlone() {
     nav.start();
     auto *window = qobject_cast<pages::ExercisePage *>(openMainWindow(nav, target));
     QVERIFY(window);
-    const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = window->window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage screen = screenshot();
     QVERIFY2(!screen.isNull(), "weston-screenshooter took no picture");
 
@@ -172,7 +174,7 @@ void WaylandTest::screenShowsTheCaptionAlone() {
             if (drawn.pixel(x, y) != bar)
                 lastMark = std::max(lastMark, x);
     QVERIFY2(lastMark > clientDrawn.left(), "no caption in the title bar");
-    const QFontMetrics caption(window->findChild<QWidget *>(QStringLiteral("windowFrame"))->font());
+    const QFontMetrics caption(window->window()->font());
     QVERIFY2(lastMark < clientDrawn.left() + caption.horizontalAdvance(window->windowTitle()) + caption.height(),
              "something besides the caption in the title bar");
     nav.end();
