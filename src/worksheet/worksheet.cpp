@@ -41,7 +41,7 @@ constexpr qreal kKeySectionGap = 16;
 QFont font(double points, Weight weight = Weight::Regular) { return toolkit::layoutFont({points, weight}); }
 
 QString title(const pages::PageEntry &entry) {
-    return QString::fromUtf8(entry.definition().window.caption) + QStringLiteral("　") + QString::fromUtf8(entry.topic);
+    return QString::fromUtf8(entry.definition().window.caption) + QStringLiteral("　") + QString::fromUtf8(entry.definition().topic.text);
 }
 
 QString number(int problem) { return QStringLiteral("(%1)").arg(problem); }
@@ -251,13 +251,12 @@ std::vector<const pages::PageEntry *> pagesFromList(const QString &list) {
     const auto entries = pages::pageEntries();
     if (list == QLatin1String("all")) {
         for (const pages::PageEntry &e : entries)
-            if (e.definition)
-                chosen.push_back(&e);
+            chosen.push_back(&e);
         return chosen;
     }
     for (const QString &item : list.split(QLatin1Char(','))) {
         const auto it = std::ranges::find_if(
-            entries, [&](const pages::PageEntry &e) { return e.definition && item == QLatin1String(e.number); });
+            entries, [&](const pages::PageEntry &e) { return item == QLatin1String(e.number); });
         if (it == entries.end())
             return {};
         chosen.push_back(&*it);
