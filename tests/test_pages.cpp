@@ -42,6 +42,15 @@ const QRgb kWindowBlue = qRgb(192, 192, 255);
 
 bool isDark(const QColor &c) { return c.lightness() < 100; }
 
+// The buttons a pupil knows by their captions, found in the layout table, not
+// through the roles the definition names.
+const char *buttonCaptioned(const pages::PageDefinition &def, const char *caption) {
+    for (const toolkit::Control &c : def.window.controls)
+        if (c.kind == toolkit::Kind::Button && QByteArray(c.caption) == caption)
+            return c.name;
+    return nullptr;
+}
+
 // A box or label and the text it holds.
 struct Shown {
     const char *name;
@@ -535,9 +544,9 @@ private slots:
     void hiddenAllVisit();
     void camouflagedControlsShowNothing_data();
     void camouflagedControlsShowNothing();
-    void contentsAndExitButtons_data();
+    void contentsAndExitButtons_data() { addPages(); }
     void contentsAndExitButtons();
-    void windows_data();
+    void windows_data() { addPages(); }
     void windows();
     void spotChecks_data();
     void spotChecks();
@@ -1139,55 +1148,42 @@ void PagesTest::camouflagedControlsShowNothing() {
     }
 }
 
-void PagesTest::contentsAndExitButtons_data() {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("contents");
-    QTest::addColumn<QString>("exit");
-    for (int number = 1; number <= 10; ++number)
-        QTest::addRow("page %d", number) << number << (number >= 4 && number <= 6 ? "Command3" : "Command6")
-                                         << "Command5";
-}
-
-// Each asks for its window switch and does nothing else.
+// "目次" asks for the contents page and "終了" for the end, each once and
+// nothing else.
 void PagesTest::contentsAndExitButtons() {
     QFETCH(int, number);
-    QFETCH(QString, contents);
-    QFETCH(QString, exit);
     PageVisit v(page(number));
+    const char *contents = buttonCaptioned(v.def, "目次");
+    const char *exit = buttonCaptioned(v.def, "終了");
+    QVERIFY(contents && exit);
     QSignalSpy contentsAsked(v.page.get(), &pages::ExercisePage::contentsRequested);
     QSignalSpy exitAsked(v.page.get(), &pages::ExercisePage::exitRequested);
-    v.click(qPrintable(contents));
+    v.click(contents);
     QCOMPARE(contentsAsked.count(), 1);
     QCOMPARE(exitAsked.count(), 0);
     QCOMPARE(v.random.reseeds, 0);  // no draw
     for (QLineEdit *b : v.page->findChildren<QLineEdit *>())
         QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName()));
-    v.click(qPrintable(exit));
+    v.click(exit);
     QCOMPARE(exitAsked.count(), 1);
     QCOMPARE(contentsAsked.count(), 1);
 }
 
-void PagesTest::windows_data() {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QSize>("size");
-    const QSize sizes[] = {{461, 467}, {481, 446}, {481, 446}, {481, 455}, {481, 446},
-                           {481, 446}, {551, 446}, {551, 446}, {551, 446}, {551, 446}};
-    for (int number = 1; number <= 10; ++number)
-        QTest::addRow("page %d", number) << number << QString("面積%1").arg(number) << sizes[number - 1];
-}
-
-// Caption, size, no close button; every box empty and every control inside.
+// The caption follows the page's place; the window is its table's size, holds
+// every control as its table places it, has no close button and starts with
+// every box empty.
 void PagesTest::windows() {
     QFETCH(int, number);
-    QFETCH(QString, title);
-    QFETCH(QSize, size);
     PageVisit v(page(number));
-    QCOMPARE(v.page->windowTitle(), title);
-    QCOMPARE(v.page->size(), size);
+    QCOMPARE(v.page->windowTitle(), QString("面積%1").arg(number));
+    QCOMPARE(v.page->size(), QSize(toolkit::pixels(v.def.window.clientWidth), toolkit::pixels(v.def.window.clientHeight)));
     QVERIFY(!(v.page->windowFlags() & Qt::WindowCloseButtonHint));
     for (const toolkit::Control &c : v.def.window.controls) {
-        QVERIFY2(v.page->rect().contains(v.item(c.name)->geometry()), c.name);
+        QWidget *w = v.item(c.name);
+        QVERIFY2(v.page->rect().contains(w->geometry()), c.name);
+        // Lines and shapes are drawn from their ends; a label that sizes itself keeps its corner.
+        if (c.kind != toolkit::Kind::Line && c.kind != toolkit::Kind::Shape)
+            QCOMPARE(c.isAutoSize ? QRect(w->pos(), c.rect().size()) : w->geometry(), c.rect());
         if (QLineEdit *b = v.page->box(c.name))
             QVERIFY2(b->text().isEmpty(), c.name);
     }
