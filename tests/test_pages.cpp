@@ -7,10 +7,15 @@
 #include "registry.h"
 #include "support/pagetesting.h"
 #include "support/testpages.h"
+#include "fonts.h"
+#include "widgets.h"
 
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
+
+#include <set>
+#include <string_view>
 
 using testing::addPages;
 using testing::countPixels;
@@ -548,8 +553,8 @@ private slots:
     void contentsAndExitButtons();
     void windows_data() { addPages(); }
     void windows();
-    void spotChecks_data();
-    void spotChecks();
+    void controlsShowTheirRows_data() { addPages(); }
+    void controlsShowTheirRows();
     void overflowLeavesPageAsItWas_data();
     void overflowLeavesPageAsItWas();
     void overflowDuringAnswerHold_data();
@@ -1189,118 +1194,44 @@ void PagesTest::windows() {
     }
 }
 
-void PagesTest::spotChecks_data() {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QVariantMap>("wanted");  // class, geometry, topLeft, text, toolTip, fontPixels, bold, alignLeft, autoSize
-    const auto spot = [](int number, const char *name, QVariantMap wanted) {
-        QTest::addRow("page %d: %s", number, name) << number << QString(name) << wanted;
-    };
-    const auto full = [&](int number, const char *name, const char *className, QRect pixels, const char *caption,
-                          const char *tooltip, int fontPixels) {
-        spot(number, name,
-             {{"class", className}, {"geometry", pixels}, {"text", QString(caption)}, {"toolTip", QString(tooltip)},
-              {"fontPixels", fontPixels}});
-    };
-    full(2, "Command3", "QPushButton", {80, 408, 65, 33}, "出題2桁(&B)", "（Ａｌｔ キー）＋ (Ｂ)", 12);
-    full(2, "Command2", "QPushButton", {8, 408, 65, 33}, "出題1桁(&V)", "", 12);
-    full(2, "Command1", "QPushButton", {152, 408, 65, 33}, "さいてん(&X)", "", 12);
-    full(2, "Text3(0)", "QLineEdit", {264, 136, 169, 33}, "", "", 27);
-    full(2, "Text1(1)", "QLineEdit", {8, 272, 33, 25}, "", "", 16);
-    full(2, "Label6(1)", "toolkit::CaptionLabel", {432, 336, 49, 25}, "ｃ㎡", "", 16);
-    full(2, "Label4(0)", "toolkit::CaptionLabel", {24, 48, 91, 12}, "三角形　ヘルプ？", "底辺×高さ÷２　です", 12);
-    full(2, "Label5", "toolkit::CaptionLabel", {8, 8, 161, 25}, "ポコナ2", "", 21);
-    full(2, "Label11", "toolkit::CaptionLabel", {96, 256, 145, 113}, "", "", 12);
-
-    full(3, "Command2", "QPushButton", {16, 400, 65, 33}, "出題1桁(&V)", "（Ａｌｔ キー）＋ (Ｖ)", 12);
-    full(3, "Command3", "QPushButton", {88, 400, 65, 33}, "出題2桁(&B)", "", 12);
-    full(3, "Command4", "toolkit::HoldButton", {232, 400, 81, 33}, "こたえあわせ", "", 12);
-    full(3, "Text3(0)", "QLineEdit", {256, 136, 185, 36}, "", "", 27);
-    full(3, "Label11", "toolkit::CaptionLabel", {8, 248, 89, 41}, "直径（ちょっけい）", "", 16);
-    full(3, "Label13(0)", "toolkit::CaptionLabel", {168, 120, 17, 17}, "・", "", 21);
-    full(3, "Label4(0)", "toolkit::CaptionLabel", {16, 48, 67, 12}, "円　ヘルプ？", "半径×半径×π（3.14）　です", 12);
-    full(3, "Shape2", "toolkit::ShapeItem", {136, 256, 81, 73}, "", "", 12);
-
-    full(4, "Command2", "QPushButton", {8, 408, 65, 33}, "出題(&V)", "（Ａｌｔ キー）＋ (Ｖ)", 12);
-    full(4, "Command1", "QPushButton", {80, 408, 73, 33}, "さいてん(&X)", "", 12);
-    full(4, "Command3", "QPushButton", {328, 408, 49, 33}, "目次", "", 12);
-    full(4, "Text4(0)", "QLineEdit", {176, 32, 41, 25}, "", "", 16);
-    full(4, "Text3(1)", "QLineEdit", {304, 336, 129, 31}, "", "", 27);
-    full(4, "Label1", "toolkit::CaptionLabel", {8, 232, 137, 17}, "平行四辺形　ヘルプ？？", "底辺×高さ", 12);
-    full(4, "Label4", "toolkit::CaptionLabel", {16, 48, 90, 12}, "台形　ヘルプ？？", "（上辺＋下辺）×高さ÷２", 12);
-    full(4, "Label12", "toolkit::CaptionLabel", {88, 64, 201, 121}, "", "", 12);
-    // Unlike the other help labels, these two are left-aligned, and Label1 keeps its size.
-    spot(4, "Label1 aligned", {{"alignLeft", true}, {"autoSize", false}});
-    spot(4, "Label4 aligned", {{"alignLeft", true}, {"autoSize", true}});
-
-    spot(5, "Text3(1)", {{"geometry", QRect(304, 336, 129, 31)}, {"fontPixels", 27}});  // 20.25 points
-    spot(5, "Label8(0)", {{"topLeft", QPoint(333, 64)}, {"fontPixels", 48}});           // 36 points
-    spot(5, "Label4", {{"toolTip", "わかりやすい形にわけて計算しましょう"}});
-    spot(5, "Command2", {{"toolTip", "（Ａｌｔ キー）＋ (Ｖ)"}});
-    spot(5, "Command1", {{"toolTip", ""}});
-    spot(5, "Label10(0)", {{"text", "ｃｍ"}});
-    spot(5, "Label6(1)", {{"text", "ｃ㎡"}});
-
-    spot(6, "Text3(0)", {{"geometry", QRect(280, 136, 169, 36)}});
-    spot(6, "Label8(1)", {{"topLeft", QPoint(303, 224)}, {"fontPixels", 37}});  // 27.75 points
-    spot(6, "Label4", {{"geometry", QRect(8, 40, 65, 17)}, {"toolTip", "わかりやすい形にわけて計算しましょう"}});
-    spot(6, "Label1", {{"text", "半円の直径になりますね！"}});
-    spot(6, "Command6", {{"text", "ヒント"}});
-    spot(6, "Command2", {{"toolTip", "（Ａｌｔ キー）＋ (Ｖ)"}});
-
-    spot(7, "Text7", {{"geometry", QRect(288, 360, 121, 25)}, {"fontPixels", 15}, {"bold", true}});  // 11.25 points
-    spot(7, "Command2", {{"fontPixels", 12}, {"bold", false}});  // 9 points, regular
-    spot(7, "Label1", {{"text", "45°"}});
-    spot(7, "Label10", {{"text", "単位（ｃｍ）"}});
-    spot(7, "Label5", {{"geometry", QRect(0, 0, 161, 25)}});
-    spot(7, "Command3", {{"text", "ヒント"}});
-
-    spot(8, "Shape2", {{"geometry", QRect(256, 104, 105, 121)}});
-    spot(8, "Text7", {{"geometry", QRect(288, 360, 121, 25)}});
-    spot(9, "Shape1", {{"geometry", QRect(112, 104, 217, 169)}});
-    spot(9, "Text9", {{"geometry", QRect(208, 56, 65, 18)}});
-    spot(10, "Label12", {{"geometry", QRect(16, 56, 417, 281)}});
-    spot(10, "Text9", {{"geometry", QRect(328, 32, 65, 18)}});
-    for (int number : {8, 9, 10}) {
-        spot(number, "Command2", {{"toolTip", "（Ａｌｔ キー）＋ (Ｖ)"}});
-        spot(number, "Command1", {{"toolTip", ""}});
-    }
-}
-
-// Controls that no other test looks at, as the layouts place and style them.
-void PagesTest::spotChecks() {
+// Every control as its table row describes it, once the page has loaded:
+// its kind of widget, caption, tooltip, font, alignment and sizing. (Places
+// and sizes: windows; how points become pixels: test_toolkit.)
+void PagesTest::controlsShowTheirRows() {
     QFETCH(int, number);
-    QFETCH(QString, name);
-    QFETCH(QVariantMap, wanted);
     PageVisit v(page(number));
-    QWidget *w = v.item(qPrintable(name.section(' ', 0, 0)));
-    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
-        const QString &what = it.key();
-        const QVariant &value = it.value();
-        if (what == "class") {
-            QVERIFY2(w->inherits(qPrintable(value.toString())), w->metaObject()->className());
-        } else if (what == "geometry") {
-            QCOMPARE(w->geometry(), value.toRect());
-        } else if (what == "topLeft") {
-            QCOMPARE(w->geometry().topLeft(), value.toPoint());
-        } else if (what == "text") {
-            if (auto *b = qobject_cast<QPushButton *>(w))
-                QCOMPARE(b->text(), value.toString());
-            else if (auto *l = qobject_cast<QLabel *>(w))
-                QCOMPARE(l->text(), value.toString());
-        } else if (what == "toolTip") {
-            QCOMPARE(w->toolTip(), value.toString());
-        } else if (what == "fontPixels") {
-            QCOMPARE(w->font().pixelSize(), value.toInt());
-        } else if (what == "bold") {
-            QCOMPARE(w->font().bold(), value.toBool());
-        } else if (what == "alignLeft") {
-            QCOMPARE(bool(qobject_cast<QLabel *>(w)->alignment() & Qt::AlignLeft), value.toBool());
-        } else if (what == "autoSize") {
-            QCOMPARE(v.page->label(qPrintable(name.section(' ', 0, 0)))->isAutoSize(), value.toBool());
-        } else {
-            QFAIL(qPrintable("no check named " + what));
+    const std::set<std::string_view> held{v.def.roles.check, v.def.roles.hint ? v.def.roles.hint : ""};
+    for (const toolkit::Control &c : v.def.window.controls) {
+        QWidget *w = v.item(c.name);
+        const auto where = [&](const char *what) { return qPrintable(QString("%1: %2").arg(c.name, what)); };
+        switch (c.kind) {
+        case toolkit::Kind::Button:
+            QVERIFY2(qobject_cast<QPushButton *>(w), where("a button"));
+            QVERIFY2(bool(qobject_cast<toolkit::HoldButton *>(w)) == held.contains(c.name), where("held or clicked"));
+            QCOMPARE(v.button(c.name)->text(), QString::fromUtf8(c.caption));
+            break;
+        case toolkit::Kind::TextBox:
+            QCOMPARE(bool(v.box(c.name)->alignment() & Qt::AlignHCenter), c.isCentred);
+            break;
+        case toolkit::Kind::Label: {
+            auto *l = qobject_cast<toolkit::CaptionLabel *>(v.label(c.name));
+            QVERIFY2(l, where("a label"));
+            QCOMPARE(l->text(), QString::fromUtf8(c.caption));
+            QCOMPARE(bool(l->alignment() & Qt::AlignHCenter), c.isCentred);
+            QCOMPARE(bool(l->alignment() & Qt::AlignLeft), !c.isCentred);
+            QCOMPARE(l->isAutoSize(), c.isAutoSize);
+            break;
         }
+        case toolkit::Kind::Line: QVERIFY2(qobject_cast<toolkit::LineItem *>(w), where("a line")); break;
+        case toolkit::Kind::Shape: QVERIFY2(qobject_cast<toolkit::ShapeItem *>(w), where("a shape")); break;
+        }
+        QCOMPARE(w->toolTip(), QString::fromUtf8(c.tooltipText ? c.tooltipText : ""));
+        if (c.kind == toolkit::Kind::Line || c.kind == toolkit::Kind::Shape)
+            continue;
+        // A control without a font of its own has the window's.
+        const QFont wanted = toolkit::layoutFont(c.fontSpec.isSet() ? c.fontSpec : v.def.window.font);
+        QVERIFY2(w->font().pixelSize() == wanted.pixelSize(), where(qPrintable(QString::number(w->font().pixelSize()))));
+        QVERIFY2(w->font().bold() == wanted.bold(), where("bold"));
     }
 }
 

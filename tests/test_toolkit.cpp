@@ -127,6 +127,11 @@ void ToolkitTest::fontSizes_data() {
     QTest::newRow("12 points bold") << 12.0 << true << 16;
     QTest::newRow("11.25 points") << 11.25 << false << 15;
     QTest::newRow("20.25 points bold") << 20.25 << true << 27;
+    // The other sizes the pages' tables give.
+    QTest::newRow("9.75 points bold") << 9.75 << true << 13;
+    QTest::newRow("15.75 points bold") << 15.75 << true << 21;
+    QTest::newRow("27.75 points bold") << 27.75 << true << 37;
+    QTest::newRow("36 points bold") << 36.0 << true << 48;
     QTest::newRow("no size: the default 9 points") << 0.0 << false << 12;
 }
 
