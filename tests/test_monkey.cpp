@@ -837,7 +837,7 @@ long Monkey::run() {
     std::printf("monkey: gradings checked against the oracle's formulas on pages %s\n",
                 known.isEmpty() ? "(none)" : qUtf8Printable(known.join(QStringLiteral(", "))));
     if (!own.isEmpty())
-        std::printf("monkey: no formulas of its own for pages %s: graded by their own, checked for the rest\n",
+        std::printf("monkey: no formulas in the oracle for page(s) %s: graded by the page's own, all else checked\n",
                     qUtf8Printable(own.join(QStringLiteral(", "))));
     std::fflush(stdout);
     startNavigator();
