@@ -26,12 +26,6 @@ namespace {
 
 const pages::PageDefinition &page(int number) { return pages::pageEntries()[size_t(number) - 1].definition(); }
 
-// "name=text" split at its first "=".
-std::pair<QByteArray, QString> nameAndText(const QString &pair) {
-    const qsizetype at = pair.indexOf('=');
-    return {pair.left(at).toLatin1(), pair.mid(at + 1)};
-}
-
 // The text a box holds or a label shows.
 QString textOf(const PageVisit &v, const char *name) {
     if (QLineEdit *b = v.page->box(name))
@@ -522,6 +516,7 @@ const Grading kGradings[] = {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Shown)
 Q_DECLARE_METATYPE(const Grading *)
 
 class PagesTest : public QObject {
@@ -737,70 +732,82 @@ void PagesTest::maximumLengths_data() {
     QTest::addColumn<QStringList>("drawButtons");  // clicked in turn, each drawing `draws`
     QTest::addColumn<QList<int>>("draws");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("kept");  // "box=what typing `typed` leaves"
+    QTest::addColumn<QList<Shown>>("kept");  // each box and what typing `typed` leaves in it
     using L = QList<int>;
     using S = QStringList;
+    using K = QList<Shown>;
     const S none;
     const S one{"Command2"};
-    row(1, "the layout's 2") << none << L{} << "123" << S{"Text1(0)=12"};
-    row(1, "no limit before a draw") << none << L{} << "1.25" << S{"Text1(1)=1.25"};
+    row(1, "the layout's 2") << none << L{} << "123" << K{{"Text1(0)", "12"}};
+    row(1, "no limit before a draw") << none << L{} << "1.25" << K{{"Text1(1)", "1.25"}};
     row(1, "one-digit draw") << one << L{400, 100, 200} << "56"
-                             << S{"Text1(0)=5", "Text1(1)=5", "Text2(1)=5", "Text2(0)=56"};
-    row(1, "answers are not limited") << one << L{400, 100, 200} << "123456" << S{"Text3(0)=123456"};
-    row(1, "the last draw counts") << S{"Command2", "Command3"} << L{400, 100, 200} << "567" << S{"Text1(1)=56"};
+                             << K{{"Text1(0)", "5"}, {"Text1(1)", "5"}, {"Text2(1)", "5"}, {"Text2(0)", "56"}};
+    row(1, "answers are not limited") << one << L{400, 100, 200} << "123456" << K{{"Text3(0)", "123456"}};
+    row(1, "the last draw counts") << S{"Command2", "Command3"} << L{400, 100, 200} << "567" << K{{"Text1(1)", "56"}};
 
     row(2, "before any draw") << none << L{300, 400, 500} << "123456"
-        << S{"Text1(0)=12", "Text2(0)=12", "Text1(1)=123456", "Text2(1)=123456", "Text3(0)=123456", "Text3(1)=123456"};
+        << K{{"Text1(0)", "12"}, {"Text2(0)", "12"}, {"Text1(1)", "123456"}, {"Text2(1)", "123456"},
+             {"Text3(0)", "123456"}, {"Text3(1)", "123456"}};
     row(2, "one-digit draw") << one << L{300, 400, 500} << "123456"
-        << S{"Text1(0)=1", "Text2(0)=12", "Text1(1)=1", "Text2(1)=1", "Text3(0)=123456", "Text3(1)=123456"};
+        << K{{"Text1(0)", "1"}, {"Text2(0)", "12"}, {"Text1(1)", "1"}, {"Text2(1)", "1"}, {"Text3(0)", "123456"},
+             {"Text3(1)", "123456"}};
     row(2, "two-digit draw") << S{"Command3"} << L{300, 400, 500} << "123456"
-        << S{"Text1(0)=12", "Text2(0)=12", "Text1(1)=12", "Text2(1)=12", "Text3(0)=123456", "Text3(1)=123456"};
+        << K{{"Text1(0)", "12"}, {"Text2(0)", "12"}, {"Text1(1)", "12"}, {"Text2(1)", "12"},
+             {"Text3(0)", "123456"}, {"Text3(1)", "123456"}};
     row(2, "the last draw counts") << S{"Command3", "Command2"} << L{300, 400, 500} << "123456"
-        << S{"Text1(0)=1", "Text2(0)=12", "Text1(1)=1", "Text2(1)=1", "Text3(0)=123456", "Text3(1)=123456"};
+        << K{{"Text1(0)", "1"}, {"Text2(0)", "12"}, {"Text1(1)", "1"}, {"Text2(1)", "1"}, {"Text3(0)", "123456"},
+             {"Text3(1)", "123456"}};
 
     row(3, "before any draw") << none << L{300, 400} << "123456"
-                              << S{"Text1(0)=12", "Text1(1)=123456", "Text3(0)=123456", "Text3(1)=123456"};
+                              << K{{"Text1(0)", "12"}, {"Text1(1)", "123456"}, {"Text3(0)", "123456"},
+                                   {"Text3(1)", "123456"}};
     row(3, "one-digit draw") << one << L{300, 400} << "123456"
-                             << S{"Text1(0)=1", "Text1(1)=1", "Text3(0)=123456", "Text3(1)=123456"};
+                             << K{{"Text1(0)", "1"}, {"Text1(1)", "1"}, {"Text3(0)", "123456"}, {"Text3(1)", "123456"}};
     row(3, "two-digit draw") << S{"Command3"} << L{300, 400} << "123456"
-                             << S{"Text1(0)=12", "Text1(1)=12", "Text3(0)=123456", "Text3(1)=123456"};
+                             << K{{"Text1(0)", "12"}, {"Text1(1)", "12"}, {"Text3(0)", "123456"},
+                                  {"Text3(1)", "123456"}};
     row(3, "the last draw counts") << S{"Command2", "Command3"} << L{300, 400} << "123456"
-                                   << S{"Text1(0)=12", "Text1(1)=12", "Text3(0)=123456", "Text3(1)=123456"};
+                                   << K{{"Text1(0)", "12"}, {"Text1(1)", "12"}, {"Text3(0)", "123456"},
+                                        {"Text3(1)", "123456"}};
 
-    row(4, "no limit before a draw") << none << L{} << "1234" << S{"Text4(0)=1234"};
-    row(4, "the layout's 2") << none << L{} << "123" << S{"Text1(0)=12"};
+    row(4, "no limit before a draw") << none << L{} << "1234" << K{{"Text4(0)", "1234"}};
+    row(4, "the layout's 2") << none << L{} << "123" << K{{"Text1(0)", "12"}};
     row(4, "after a draw") << one << L{900, 900} << "123456"
-        << S{"Text4(0)=1", "Text4(1)=1", "Text1(0)=12", "Text2(0)=12", "Text1(1)=123456", "Text3(0)=123456",
-             "Text3(1)=123456"};
+        << K{{"Text4(0)", "1"}, {"Text4(1)", "1"}, {"Text1(0)", "12"}, {"Text2(0)", "12"}, {"Text1(1)", "123456"},
+             {"Text3(0)", "123456"}, {"Text3(1)", "123456"}};
 
     row(5, "before any draw") << none << L{} << "123"
-        << S{"Text1(0)=12", "Text4(1)=123", "Text2(0)=12", "Text4(0)=123", "Text1(1)=123", "Text3(0)=123"};
+        << K{{"Text1(0)", "12"}, {"Text4(1)", "123"}, {"Text2(0)", "12"}, {"Text4(0)", "123"}, {"Text1(1)", "123"},
+             {"Text3(0)", "123"}};
     row(5, "drawn boxes after a draw") << one << L{300, 400} << "123"
-        << S{"Text1(0)=1", "Text4(1)=1", "Text2(0)=12", "Text4(0)=123", "Text1(1)=123", "Text3(0)=123"};
+        << K{{"Text1(0)", "1"}, {"Text4(1)", "1"}, {"Text2(0)", "12"}, {"Text4(0)", "123"}, {"Text1(1)", "123"},
+             {"Text3(0)", "123"}};
 
     row(6, "before any draw") << none << L{} << "123"
-        << S{"Text2(0)=12", "Text1(1)=123", "Text1(0)=12", "Text2(1)=123", "Text3(1)=123"};
+        << K{{"Text2(0)", "12"}, {"Text1(1)", "123"}, {"Text1(0)", "12"}, {"Text2(1)", "123"}, {"Text3(1)", "123"}};
     row(6, "drawn boxes after a draw") << one << L{300, 400} << "123"
-        << S{"Text2(0)=1", "Text1(1)=1", "Text1(0)=12", "Text2(1)=123", "Text3(1)=123"};
+        << K{{"Text2(0)", "1"}, {"Text1(1)", "1"}, {"Text1(0)", "12"}, {"Text2(1)", "123"}, {"Text3(1)", "123"}};
 
-    row(7, "no limit before a draw") << none << L{} << "123" << S{"Text1=123"};
-    row(7, "the drawn box after a draw") << one << L{900} << "12" << S{"Text1=1"};
+    row(7, "no limit before a draw") << none << L{} << "123" << K{{"Text1", "123"}};
+    row(7, "the drawn box after a draw") << one << L{900} << "12" << K{{"Text1", "1"}};
     row(7, "every derived box unlimited") << one << L{900} << "12.5"
-                                          << S{"Text2=12.5", "Text3=12.5", "Text4=12.5", "Text5=12.5", "Text6=12.5"};
+                                          << K{{"Text2", "12.5"}, {"Text3", "12.5"}, {"Text4", "12.5"},
+                                               {"Text5", "12.5"}, {"Text6", "12.5"}};
 
-    row(8, "no limit before a draw") << none << L{} << "12" << S{"Text1=12"};
-    row(8, "only the height after a draw") << one << L{750} << "12" << S{"Text1=1"};
+    row(8, "no limit before a draw") << none << L{} << "12" << K{{"Text1", "12"}};
+    row(8, "only the height after a draw") << one << L{750} << "12" << K{{"Text1", "1"}};
     row(8, "the other boxes unlimited") << one << L{750} << "123.25"
-        << S{"Text2=123.25", "Text3=123.25", "Text4=123.25", "Text5=123.25", "Text6=123.25", "Text7=123.25"};
-    row(8, "a second draw") << S{"Command2", "Command2"} << L{750} << "45" << S{"Text1=4"};
+        << K{{"Text2", "123.25"}, {"Text3", "123.25"}, {"Text4", "123.25"}, {"Text5", "123.25"},
+             {"Text6", "123.25"}, {"Text7", "123.25"}};
+    row(8, "a second draw") << S{"Command2", "Command2"} << L{750} << "45" << K{{"Text1", "4"}};
 
-    const S eight{"Text2=123.25", "Text3=123.25", "Text4=123.25", "Text5=123.25",
-                  "Text6=123.25", "Text7=123.25", "Text8=123.25", "Text9=123.25"};
+    const K eight{{"Text2", "123.25"}, {"Text3", "123.25"}, {"Text4", "123.25"}, {"Text5", "123.25"},
+                  {"Text6", "123.25"}, {"Text7", "123.25"}, {"Text8", "123.25"}, {"Text9", "123.25"}};
     for (int number : {9, 10}) {
-        row(number, "no limit before a draw") << none << L{} << "12" << S{"Text1=12"};
-        row(number, "only the drawn length after a draw") << one << L{750} << "12" << S{"Text1=1"};
+        row(number, "no limit before a draw") << none << L{} << "12" << K{{"Text1", "12"}};
+        row(number, "only the drawn length after a draw") << one << L{750} << "12" << K{{"Text1", "1"}};
         row(number, "the other boxes unlimited") << one << L{750} << "123.25" << eight;
-        row(number, "a second draw") << S{"Command2", "Command2"} << L{750} << "45" << S{"Text1=4"};
+        row(number, "a second draw") << S{"Command2", "Command2"} << L{750} << "45" << K{{"Text1", "4"}};
     }
 }
 
@@ -809,16 +816,15 @@ void PagesTest::maximumLengths() {
     QFETCH(QStringList, drawButtons);
     QFETCH(QList<int>, draws);
     QFETCH(QString, typed);
-    QFETCH(QStringList, kept);
+    QFETCH(QList<Shown>, kept);
     PageVisit v(page(number));
     for (const QString &b : drawButtons) {
         v.drawWith(draws, qPrintable(b));
         QVERIFY(v.random.values.empty());
     }
-    for (const QString &k : kept) {
-        const auto [name, text] = nameAndText(k);
-        v.type(name, typed);
-        QCOMPARE(v.box(name)->text(), text);
+    for (const Shown &k : kept) {
+        v.type(k.name, typed);
+        QCOMPARE(v.box(k.name)->text(), QString::fromUtf8(k.text));
     }
 }
 
@@ -949,7 +955,7 @@ void PagesTest::hintHold_data() {
     QTest::addColumn<QList<int>>("draws");    // none: no draw
     QTest::addColumn<QString>("focused");     // keeps the focus through the hold
     QTest::addColumn<QStringList>("items");   // shown while held, in no particular order
-    QTest::addColumn<QString>("caption");     // "label=text" of a hint item
+    QTest::addColumn<Shown>("caption");       // a hint label and its text
     QTest::addColumn<QRect>("redLine");       // a red hint line's pixels; empty: none checked
     QTest::addColumn<QString>("staying");     // a figure item that shows throughout; empty: none
     const struct {
@@ -957,25 +963,25 @@ void PagesTest::hintHold_data() {
         QList<int> draws;
         const char *focused;
         QStringList items;
-        const char *caption;
+        Shown caption;
         QRect redLine;
         const char *staying;
     } pagesWithHints[] = {
         // The red dotted line that splits the trapezoid at x = 3000 twips.
-        {5, {500, 500}, "Text2(1)", {"Line9", "Label1"}, "Label1=二つに分けてみたり、この形は台形かも？",
+        {5, {500, 500}, "Text2(1)", {"Line9", "Label1"}, {"Label1", "二つに分けてみたり、この形は台形かも？"},
          QRect(198, 66, 5, 68), ""},
         // The red dotted diameter at x = 3000 twips.
         {6, {500, 500}, "Text1(1)", {"Line10", "Line38", "Line39", "Line26", "Line32", "Label1", "Label12"},
-         "Label12=このように線を入れてみましょう", QRect(198, 66, 5, 68), ""},
+         {"Label12", "このように線を入れてみましょう"}, QRect(198, 66, 5, 68), ""},
         // The red dotted cut between the band and the triangle, along y = 2520 twips.
-        {7, {500}, "Text5", {"Line35", "Line36", "Label4"}, "Label4=図形を三つに分けました", QRect(270, 165, 80, 7),
+        {7, {500}, "Text5", {"Line35", "Line36", "Label4"}, {"Label4", "図形を三つに分けました"}, QRect(270, 165, 80, 7),
          ""},
-        {8, {}, "Text2", {"Label1", "Line3", "Line4", "Line5", "Line6", "Shape4", "Shape5"}, "Label1=　円の直径です",
+        {8, {}, "Text2", {"Label1", "Line3", "Line4", "Line5", "Line6", "Shape4", "Shape5"}, {"Label1", "　円の直径です"},
          QRect(), "Shape1"},
         {9, {}, "Text4", {"Label1", "Shape1", "Line29", "Line30", "Line31", "Line32"},
-         "Label1=大きな長方形と４個の三角形で考えてみてください", QRect(), "Line1"},
+         {"Label1", "大きな長方形と４個の三角形で考えてみてください"}, QRect(), "Line1"},
         {10, {}, "Text3", {"Label1", "Line29", "Line30", "Line33", "Line34", "Line35", "Line36"},
-         "Label1=大きな台形と２個の三角形で考えてみてください", QRect(), "Line31"},
+         {"Label1", "大きな台形と２個の三角形で考えてみてください"}, QRect(), "Line31"},
     };
     for (const auto &p : pagesWithHints)
         for (const Qt::MouseButton mouse : {Qt::LeftButton, Qt::RightButton})
@@ -997,7 +1003,7 @@ void PagesTest::hintHold() {
     QFETCH(QList<int>, draws);
     QFETCH(QString, focused);
     QFETCH(QStringList, items);
-    QFETCH(QString, caption);
+    QFETCH(Shown, caption);
     QFETCH(QRect, redLine);
     QFETCH(QString, staying);
     PageVisit v(page(number));
@@ -1018,8 +1024,7 @@ void PagesTest::hintHold() {
     QVERIFY(hint->isEnabled());
     QTest::mousePress(hint, mouseButton);
     itemsShown(true);
-    const auto [label, text] = nameAndText(caption);
-    QCOMPARE(v.label(label)->text(), text);
+    QCOMPARE(v.label(caption.name)->text(), QString::fromUtf8(caption.text));
     for (const pages::Slot &s : v.def.problems)
         QVERIFY(!v.item(s.answerLabel)->isVisible());
     QCOMPARE(v.page->focusWidget(), focus);
@@ -1034,27 +1039,30 @@ void PagesTest::accessKeys_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<Qt::Key>("drawKey");
     QTest::addColumn<QList<int>>("draws");
-    QTest::addColumn<QStringList>("drawn");  // "box=text"
-    QTest::addColumn<QString>("typed");      // "box=text", typed before Alt+X
+    QTest::addColumn<QList<Shown>>("drawn");
+    QTest::addColumn<Shown>("typed");  // before Alt+X
     QTest::addColumn<QStringList>("marks");
     QTest::addColumn<QStringList>("answers");
     using S = QStringList;
+    using K = QList<Shown>;
     row(1, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600, 100, 500}
-                                << S{"Text1(0)=6", "Text2(0)=6", "Text1(1)=1", "Text2(1)=5"} << "Text3(0)=36"
+                                << K{{"Text1(0)", "6"}, {"Text2(0)", "6"}, {"Text1(1)", "1"},
+                                     {"Text2(1)", "5"}} << Shown{"Text3(0)", "36"}
                                 << S{"○", "×"} << S{"36", "5"};
     row(1, "Alt+B, then Alt+X") << Qt::Key_B << QList<int>{230, 120, 340}
-                                << S{"Text1(0)=23", "Text1(1)=12", "Text2(1)=34"} << "Text3(0)=529" << S{"○", "×"}
+                                << K{{"Text1(0)", "23"}, {"Text1(1)", "12"},
+                                     {"Text2(1)", "34"}} << Shown{"Text3(0)", "529"} << S{"○", "×"}
                                 << S{"529", "408"};
-    row(2, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600, 100, 500} << S{"Text2(0)=6", "Text2(1)=5"}
-                                << "Text3(1)=2.5" << S{"×", "○"} << S{"18", "2.5"};
-    row(2, "Alt+B, then Alt+X") << Qt::Key_B << QList<int>{230, 120, 340} << S{"Text2(0)=23", "Text2(1)=34"}
-                                << "Text3(1)=204" << S{"×", "○"} << S{"264.5", "204"};
-    row(8, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << S{"Text2=15"} << "Text7=82.26" << S{"○"}
-                                << S{"82.26"};
-    row(9, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << S{"Text9=21"} << "Text7=292.5" << S{"○"}
-                                << S{"292.5"};
-    row(10, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << S{"Text4=54"} << "Text7=1332" << S{"○"}
-                                 << S{"1332"};
+    row(2, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600, 100, 500} << K{{"Text2(0)", "6"}, {"Text2(1)", "5"}}
+                                << Shown{"Text3(1)", "2.5"} << S{"×", "○"} << S{"18", "2.5"};
+    row(2, "Alt+B, then Alt+X") << Qt::Key_B << QList<int>{230, 120, 340} << K{{"Text2(0)", "23"}, {"Text2(1)", "34"}}
+                                << Shown{"Text3(1)", "204"} << S{"×", "○"} << S{"264.5", "204"};
+    row(8, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << K{{"Text2", "15"}}
+                                << Shown{"Text7", "82.26"} << S{"○"} << S{"82.26"};
+    row(9, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << K{{"Text9", "21"}}
+                                << Shown{"Text7", "292.5"} << S{"○"} << S{"292.5"};
+    row(10, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << K{{"Text4", "54"}}
+                                 << Shown{"Text7", "1332"} << S{"○"} << S{"1332"};
 }
 
 // An access key clicks its button the way Qt animates it, a moment later.
@@ -1062,8 +1070,8 @@ void PagesTest::accessKeys() {
     QFETCH(int, number);
     QFETCH(Qt::Key, drawKey);
     QFETCH(QList<int>, draws);
-    QFETCH(QStringList, drawn);
-    QFETCH(QString, typed);
+    QFETCH(QList<Shown>, drawn);
+    QFETCH(Shown, typed);
     QFETCH(QStringList, marks);
     QFETCH(QStringList, answers);
     PageVisit v(page(number));
@@ -1071,12 +1079,9 @@ void PagesTest::accessKeys() {
     v.random.values.insert(v.random.values.end(), draws.begin(), draws.end());
     QTest::keyClick(v.page->windowHandle(), drawKey, Qt::AltModifier);
     QTRY_VERIFY(v.random.values.empty());
-    for (const QString &d : drawn) {
-        const auto [name, text] = nameAndText(d);
-        QCOMPARE(v.box(name)->text(), text);
-    }
-    const auto [box, text] = nameAndText(typed);
-    QTest::keyClicks(v.box(box), text);
+    for (const Shown &d : drawn)
+        QCOMPARE(v.box(d.name)->text(), QString::fromUtf8(d.text));
+    QTest::keyClicks(v.box(typed.name), QString::fromUtf8(typed.text));
     QTest::keyClick(v.page->windowHandle(), Qt::Key_X, Qt::AltModifier);
     QTRY_COMPARE(v.mark(0), marks[0]);
     for (size_t i = 0; i < v.def.problems.size(); ++i) {
@@ -1120,27 +1125,26 @@ void PagesTest::hiddenAllVisit() {
 
 void PagesTest::camouflagedControlsShowNothing_data() {
     QTest::addColumn<int>("number");
-    QTest::addColumn<QStringList>("texts");  // "name=text" after a draw of 7 and a grading
+    QTest::addColumn<QList<Shown>>("texts");  // after a draw of 7 and a grading
     QTest::addColumn<QStringList>("names");
-    row(8, "the partial areas and the unseen boxes") << QStringList{"Label3=73.5", "Text5=24.5"}
+    row(8, "the partial areas and the unseen boxes") << QList<Shown>{{"Label3", "73.5"}, {"Text5", "24.5"}}
                                                      << QStringList{"Label2", "Label3", "Text3", "Text4", "Text5", "Text6"};
-    row(9, "the partial areas") << QStringList{"Label2=373.625"} << QStringList{"Label2", "Label3"};
-    row(10, "the partial areas, the unused labels and the unseen box") << QStringList{"Label3=759.5", "Text9=24.5"}
+    row(9, "the partial areas") << QList<Shown>{{"Label2", "373.625"}} << QStringList{"Label2", "Label3"};
+    row(10, "the partial areas, the unused labels and the unseen box") << QList<Shown>{{"Label3", "759.5"},
+                                                                                       {"Text9", "24.5"}}
         << QStringList{"Label2", "Label3", "Label4", "Label10", "Text9"};
 }
 
 // Shown and holding texts, yet painted only in the window's colour.
 void PagesTest::camouflagedControlsShowNothing() {
     QFETCH(int, number);
-    QFETCH(QStringList, texts);
+    QFETCH(QList<Shown>, texts);
     QFETCH(QStringList, names);
     PageVisit v(page(number));
     v.drawWith({750});
     v.grade();
-    for (const QString &t : texts) {
-        const auto [name, text] = nameAndText(t);
-        QCOMPARE(textOf(v, name), text);
-    }
+    for (const Shown &t : texts)
+        QCOMPARE(textOf(v, t.name), QString::fromUtf8(t.text));
     const QImage shot = v.page->grab().toImage();
     for (const QString &name : names) {
         QWidget *w = v.item(qPrintable(name));
@@ -1181,7 +1185,8 @@ void PagesTest::windows() {
     QFETCH(int, number);
     PageVisit v(page(number));
     QCOMPARE(v.page->windowTitle(), QString("面積%1").arg(number));
-    QCOMPARE(v.page->size(), QSize(toolkit::pixels(v.def.window.clientWidth), toolkit::pixels(v.def.window.clientHeight)));
+    const toolkit::WindowSpec &table = v.def.window;
+    QCOMPARE(v.page->size(), QSize(toolkit::pixels(table.clientWidth), toolkit::pixels(table.clientHeight)));
     QVERIFY(!(v.page->windowFlags() & Qt::WindowCloseButtonHint));
     for (const toolkit::Control &c : v.def.window.controls) {
         QWidget *w = v.item(c.name);
@@ -1230,7 +1235,7 @@ void PagesTest::controlsShowTheirRows() {
             continue;
         // A control without a font of its own has the window's.
         const QFont wanted = toolkit::layoutFont(c.fontSpec.isSet() ? c.fontSpec : v.def.window.font);
-        QVERIFY2(w->font().pixelSize() == wanted.pixelSize(), where(qPrintable(QString::number(w->font().pixelSize()))));
+        QVERIFY2(w->font().pixelSize() == wanted.pixelSize(), where("font size"));
         QVERIFY2(w->font().bold() == wanted.bold(), where("bold"));
     }
 }
