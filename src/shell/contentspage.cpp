@@ -36,14 +36,17 @@ constexpr int kPageButtonWidth = 615, kTopicWidth = 1935;
 constexpr int kHomePageLeft = 600, kHomePageWidth = 2655;
 constexpr int kExitLeft = 3960, kExitWidth = 1935;
 constexpr int kClientWidth = 6630, kBottomMargin = 210;
+// The layout names the buttons of ten pages and, after them, the exit and
+// home-page buttons.
+constexpr size_t kNamedPages = 10;
 
 }  // namespace
 
 // The controls of one contents page with the names and texts they point to.
-// Pages 1 to 10 have the buttons Command1 … Command10 and the exit and
-// home-page buttons are Command11 and Command12, as the layout names them
-// for ten pages, whatever the count; the buttons of any further pages go on
-// from Command13. Topic labels are Label1 … LabelN.
+// Pages 1 to 10 have the buttons Command1 … Command10, and the exit and
+// home-page buttons are Command11 and Command12 whatever the count, so that
+// no name moves when a page is added; further pages' buttons go on from
+// Command13. Topic labels are Label1 … LabelN.
 struct ContentsLayout {
     explicit ContentsLayout(std::span<const pages::PageEntry> entries) : pages(entries) {
         const size_t n = pages.size();
@@ -51,7 +54,6 @@ struct ContentsLayout {
         const int bottomRowTop = kFirstRowTop + kRowStep * int(rows);
         const auto text = [this](std::string s) { return texts.emplace_back(std::move(s)).c_str(); };
         const auto command = [&](size_t number) { return text("Command" + std::to_string(number)); };
-        constexpr size_t kNamedPages = 10;
         exit = command(kNamedPages + 1);
         homePage = command(kNamedPages + 2);
         const auto pageButton = [&](size_t number) { return command(number <= kNamedPages ? number : number + 2); };
