@@ -39,7 +39,10 @@ void click(QWidget *window, const char *button) {
 
 // The first ten pages, as the layout gives them: with more the rows grow
 // (otherRegistries).
-std::span<const pages::PageEntry> layoutPages() { return pages::pageEntries().first(10); }
+std::span<const pages::PageEntry> layoutPages() {
+    const auto all = pages::pageEntries();
+    return all.first(std::min<size_t>(all.size(), 10));
+}
 
 }  // namespace
 
