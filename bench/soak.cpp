@@ -59,8 +59,7 @@ public:
     explicit Soak(shell::Navigator &nav) : nav_(nav) {
         const auto entries = pages::pageEntries();
         for (size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].definition)
-                pages_.push_back(int(i) + 1);
+            pages_.push_back(int(i) + 1);
         if (pages_.empty())
             fail("no page is registered");
     }

@@ -8,7 +8,7 @@ set(CPACK_PACKAGE_CONTACT "The menseki developers <menseki@example.jp>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "area drill for elementary-school pupils")
 set(CPACK_PACKAGE_DESCRIPTION "A drill program in Japanese in which pupils practise the area of plane
 figures: squares and rectangles, triangles, circles, trapezoids and
-parallelograms, and figures made of these, over ten exercise pages.")
+parallelograms, and figures made of these, over a series of exercise pages.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${MENSEKI_HOME_PAGE}")
 set(CPACK_STRIP_FILES ON)
 

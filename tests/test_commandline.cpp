@@ -3,6 +3,7 @@
 // The command line: what is ours, what goes on to Qt, what is refused; and
 // the program itself answering --help, --version and mistakes with no display.
 #include "commandline.h"
+#include "registry.h"
 
 #include <QFile>
 #include <QProcess>
@@ -110,7 +111,9 @@ void CommandLineTest::parse_data() {
     QTest::newRow("worksheet") << QStringList{"--worksheet", "1,3,8", "--count=6", "--seed", "42"}
                                << A::PrintWorksheet << "";
     QTest::newRow("help beside a worksheet") << QStringList{"--worksheet", "all", "--help"} << A::ShowHelp << "";
-    QTest::newRow("no such page") << QStringList{"--worksheet", "1,11"} << A::Fail << "no such pages: '1,11'";
+    const QString pastTheLast = "1," + QString::number(pages::pageEntries().size() + 1);
+    QTest::newRow("no such page") << QStringList{"--worksheet", pastTheLast} << A::Fail
+                                  << "no such pages: '" + pastTheLast + "'";
     QTest::newRow("no page") << QStringList{"--worksheet="} << A::Fail << "no such pages: ''";
     QTest::newRow("worksheet option alone") << QStringList{"--count", "3"} << A::Fail
                                             << "option '--count' needs --worksheet";

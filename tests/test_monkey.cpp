@@ -35,6 +35,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -43,6 +44,9 @@ namespace {
 
 // The oracle: every slot's area from the boxes' texts, written out again from
 // the formulas in their operation order, with overflow checked at every step.
+// A page it has no formulas for is graded by the page's own formulas instead:
+// it is still driven for crashes and the framework's rules (marks compare
+// texts, the answers shown are the grading's, a fault exactly on overflow).
 
 // A double that remembers whether any step on the way left the finite range.
 struct Num {
@@ -92,7 +96,7 @@ Grading chain(Num first, Num second, const std::function<Num(Num, Num)> &combine
     return g;
 }
 
-Grading oracle(int page, const Texts &texts) {
+std::optional<Grading> oracle(int page, const Texts &texts) {
     const auto t = [&](const char *name) {
         const auto it = texts.find(QString::fromLatin1(name));
         return read(it == texts.end() ? QString() : it->second);
@@ -125,7 +129,22 @@ Grading oracle(int page, const Texts &texts) {
                      (((t("Text1") + t("Text2")) * t("Text5")) + (t("Text6") * t("Text2"))) / 2,
                      [](Num a, Num b) { return a - b; });
     }
-    qFatal("no formulas for page %d", page);
+    return std::nullopt;
+}
+
+// The page's own formulas over what its boxes now hold, on a Sheet that is
+// never committed, so the page is left as it is.
+Grading ownGrading(const pages::PageDefinition &def, const toolkit::LayoutWindow &window) {
+    Grading g;
+    pages::Sheet sheet(window);
+    try {
+        for (const pages::Slot &slot : def.problems)
+            g.answers.push_back(pages::numberText(slot.area(sheet).value()));
+    } catch (const pages::ArithmeticFault &) {
+        g.overflow = true;
+        g.answers.clear();
+    }
+    return g;
 }
 
 // What the monkey knows of each page's controls: what its definition names.
@@ -172,7 +191,7 @@ QString targetName(int target) {
 int pageNumberOf(const QWidget *window) {
     const auto entries = pages::pageEntries();
     for (size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].definition && window->objectName() == QLatin1String(entries[i].definition().window.name))
+        if (window->objectName() == QLatin1String(entries[i].definition().window.name))
             return int(i) + 1;
     return 0;
 }
@@ -181,7 +200,7 @@ const PageFacts &pageFacts(int page) {
     static const std::vector<PageFacts> all = [] {
         std::vector<PageFacts> facts;
         for (const pages::PageEntry &e : pages::pageEntries())
-            facts.push_back(e.definition ? factsOf(e.definition()) : PageFacts{});
+            facts.push_back(factsOf(e.definition()));
         return facts;
     }();
     return all.at(size_t(page) - 1);
@@ -603,6 +622,7 @@ private:
     void onClicked(QPushButton *b);
     void grade();
     Texts boxTexts() const;
+    Grading expectedGrading(const Texts &texts) const;
     bool gradingOverflows() const;
     void afterEvent();
     void closeMessages();
@@ -762,7 +782,7 @@ void Monkey::onClicked(QPushButton *b) {
     } else {
         const auto entries = pages::pageEntries();
         for (size_t i = 0; i < entries.size(); ++i)
-            if (b == visit_.contents->pageButton(i) && entries[i].definition)
+            if (b == visit_.contents->pageButton(i))
                 expectedTarget_ = int(i) + 1;
     }
 }
@@ -775,13 +795,20 @@ Texts Monkey::boxTexts() const {
     return texts;
 }
 
-bool Monkey::gradingOverflows() const { return visit_.isPage() && oracle(visit_.number, boxTexts()).overflow; }
+Grading Monkey::expectedGrading(const Texts &texts) const {
+    if (std::optional<Grading> g = oracle(visit_.number, texts))
+        return *g;
+    return ownGrading(pages::pageEntries()[size_t(visit_.number) - 1].definition(),
+                      *qobject_cast<const toolkit::LayoutWindow *>(visit_.window.data()));
+}
+
+bool Monkey::gradingOverflows() const { return visit_.isPage() && expectedGrading(boxTexts()).overflow; }
 
 // The grade button was clicked: work out what the page must now show.
 void Monkey::grade() {
     ++counts_.gradings;
     const Texts texts = boxTexts();
-    const Grading g = oracle(visit_.number, texts);
+    const Grading g = expectedGrading(texts);
     if (g.overflow) {
         ++counts_.overflows;
         expectFault_ = true;
@@ -804,6 +831,14 @@ void Monkey::grade() {
 long Monkey::run() {
     std::printf("monkey: seed %llu (MENSEKI_MONKEY_SEED=%llu replays this run), %ld events\n",
                 (unsigned long long)seed_, (unsigned long long)seed_, events_);
+    QStringList known, own;
+    for (size_t i = 0; i < pages::pageEntries().size(); ++i)
+        (oracle(int(i) + 1, {}) ? known : own) << QString::number(i + 1);
+    std::printf("monkey: gradings checked against the oracle's formulas on pages %s\n",
+                known.isEmpty() ? "(none)" : qUtf8Printable(known.join(QStringLiteral(", "))));
+    if (!own.isEmpty())
+        std::printf("monkey: no formulas in the oracle for page(s) %s: graded by the page's own, all else checked\n",
+                    qUtf8Printable(own.join(QStringLiteral(", "))));
     std::fflush(stdout);
     startNavigator();
     for (index_ = 0; index_ < events_; ++index_) {
@@ -901,7 +936,7 @@ void Monkey::pageEvent() {
     }
     case Answer: {
         // A pupil who knows the answer to what the boxes now say.
-        const Grading g = oracle(visit_.number, boxTexts());
+        const Grading g = expectedGrading(boxTexts());
         const size_t slot = size_t(dice_.below(int(facts.answerBoxes.size())));
         const QString right = g.overflow ? QStringLiteral("0") : g.answers[slot];
         typeInto(visit_.box(facts.answerBoxes[slot]), answerVariant(dice_, right));

@@ -9,6 +9,7 @@
 #include "support/testpages.h"
 
 #include <QApplication>
+#include <QSet>
 #include <QSignalSpy>
 
 using shell::Navigator;
@@ -34,6 +35,13 @@ void click(QWidget *window, const char *button) {
     auto *b = window->findChild<QPushButton *>(button);
     QVERIFY2(b, button);
     QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// The first ten pages, as the layout gives them: with more the rows grow
+// (otherRegistries).
+std::span<const pages::PageEntry> layoutPages() {
+    const auto all = pages::pageEntries();
+    return all.first(std::min<size_t>(all.size(), 10));
 }
 
 }  // namespace
@@ -82,13 +90,12 @@ void NavigationTest::everyContentsButtonOpensItsPage() {
     click(onlyMainWindow(), "Command6");
     const auto entries = pages::pageEntries();
     for (size_t i = 0; i < entries.size(); ++i) {
-        QWidget *contents = onlyMainWindow();
+        auto *contents = qobject_cast<shell::ContentsPage *>(onlyMainWindow());
         QVERIFY(contents);
         QCOMPARE(contents->objectName(), QString("Form20"));
-        if (!entries[i].definition)
-            continue;
         const QString number = QString::number(i + 1);
-        click(contents, qPrintable("Command" + number));
+        QCOMPARE(contents->pageButton(i)->text(), number);
+        QTest::mouseClick(contents->pageButton(i), Qt::LeftButton);
         QWidget *page = onlyMainWindow();
         QVERIFY(page);
         QCOMPARE(page->objectName(), "Form" + number);
@@ -131,7 +138,9 @@ void NavigationTest::exitEndsEverything() {
     nav.start();
     if (fromContents) {
         click(onlyMainWindow(), "Command6");
-        click(onlyMainWindow(), "Command11");
+        auto *contents = qobject_cast<shell::ContentsPage *>(onlyMainWindow());
+        QVERIFY(contents);
+        QTest::mouseClick(contents->exitButton(), Qt::LeftButton);
     } else {
         click(onlyMainWindow(), "Command5");
     }
@@ -153,7 +162,7 @@ void NavigationTest::closeRequestUnloadsAndEnds() {
 }
 
 void NavigationTest::contentsLayout() {
-    shell::ContentsPage contents;
+    shell::ContentsPage contents(layoutPages());
     QCOMPARE(contents.windowTitle(), QString("目次"));
     QCOMPARE(contents.size(), QSize(442, 255));
     // The rows and columns are computed; check a corner of each column.
@@ -186,7 +195,7 @@ void NavigationTest::contentsLayout() {
 }
 
 void NavigationTest::contentsTabOrder() {
-    shell::ContentsPage contents;
+    shell::ContentsPage contents(layoutPages());
     contents.showCentred();
     QVERIFY(QTest::qWaitForWindowActive(&contents));
     QCOMPARE(contents.focusWidget(), contents.item("Command1"));
@@ -222,6 +231,14 @@ void NavigationTest::otherRegistries() {
             // through the pages and then the exit and home-page buttons.
             QList<QWidget *> controls = contents->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
             QCOMPARE(controls.size(), qsizetype(2 * registry.size() + 2));
+            // Names are unique, and the exit and home-page buttons keep the
+            // layout's names whatever the count.
+            QSet<QString> names;
+            for (QWidget *w : controls)
+                names.insert(w->objectName());
+            QCOMPARE(names.size(), controls.size());
+            QCOMPARE(contents->exitButton()->objectName(), QString("Command11"));
+            QCOMPARE(contents->homePageButton()->objectName(), QString("Command12"));
             for (QWidget *w : controls) {
                 QVERIFY2(contents->rect().contains(w->geometry()), qPrintable(w->objectName()));
                 for (QWidget *other : controls)
@@ -252,18 +269,18 @@ void NavigationTest::otherRegistries() {
 
 void NavigationTest::homePageButtonAnnouncesALikelyClick_data() {
     QTest::addColumn<bool>("byKeyboard");
-    QTest::addColumn<QString>("reached");
+    QTest::addColumn<bool>("homePage");  // reached: the home-page button, else the exit button
     QTest::addColumn<bool>("announced");
-    QTest::newRow("pointer on the home-page button") << false << "Command12" << true;
-    QTest::newRow("pointer on the exit button") << false << "Command11" << false;
-    QTest::newRow("focus tabbed onto the home-page button") << true << "Command12" << true;
-    QTest::newRow("focus tabbed onto the exit button") << true << "Command11" << false;
+    QTest::newRow("pointer on the home-page button") << false << true << true;
+    QTest::newRow("pointer on the exit button") << false << false << false;
+    QTest::newRow("focus tabbed onto the home-page button") << true << true << true;
+    QTest::newRow("focus tabbed onto the exit button") << true << false << false;
 }
 
 // The browser is loaded ahead of a click that looks likely, and only then.
 void NavigationTest::homePageButtonAnnouncesALikelyClick() {
     QFETCH(bool, byKeyboard);
-    QFETCH(QString, reached);
+    QFETCH(bool, homePage);
     QFETCH(bool, announced);
     shell::ContentsPage contents;
     contents.showCentred();
@@ -271,7 +288,7 @@ void NavigationTest::homePageButtonAnnouncesALikelyClick() {
     QSignalSpy approached(&contents, &shell::ContentsPage::homePageApproached);
     QTest::mouseMove(contents.item("Label1"));
     QCOMPARE(approached.count(), 0);
-    QWidget *target = contents.item(reached.toLatin1().constData());
+    QWidget *target = homePage ? contents.homePageButton() : contents.exitButton();
     if (byKeyboard) {
         while (contents.focusWidget() != target)
             QTest::keyClick(contents.windowHandle(), Qt::Key_Tab);
@@ -279,7 +296,7 @@ void NavigationTest::homePageButtonAnnouncesALikelyClick() {
         QTest::mouseMove(target);
     }
     QCOMPARE(approached.count() > 0, announced);
-    QCOMPARE(contents.focusWidget()->objectName(), byKeyboard ? reached : QStringLiteral("Command1"));
+    QCOMPARE(contents.focusWidget(), byKeyboard ? target : contents.pageButton(0));
 }
 
 QTEST_MAIN(NavigationTest)

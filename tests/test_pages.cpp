@@ -7,10 +7,15 @@
 #include "registry.h"
 #include "support/pagetesting.h"
 #include "support/testpages.h"
+#include "fonts.h"
+#include "widgets.h"
 
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
+
+#include <set>
+#include <string_view>
 
 using testing::addPages;
 using testing::countPixels;
@@ -20,12 +25,6 @@ using testing::PageVisit;
 namespace {
 
 const pages::PageDefinition &page(int number) { return pages::pageEntries()[size_t(number) - 1].definition(); }
-
-// "name=text" split at its first "=".
-std::pair<QByteArray, QString> nameAndText(const QString &pair) {
-    const qsizetype at = pair.indexOf('=');
-    return {pair.left(at).toLatin1(), pair.mid(at + 1)};
-}
 
 // The text a box holds or a label shows.
 QString textOf(const PageVisit &v, const char *name) {
@@ -42,13 +41,491 @@ const QRgb kWindowBlue = qRgb(192, 192, 255);
 
 bool isDark(const QColor &c) { return c.lightness() < 100; }
 
+// The buttons a pupil knows by their captions, found in the layout table, not
+// through the roles the definition names.
+const char *buttonCaptioned(const pages::PageDefinition &def, const char *caption) {
+    for (const toolkit::Control &c : def.window.controls)
+        if (c.kind == toolkit::Kind::Button && QByteArray(c.caption) == caption)
+            return c.name;
+    return nullptr;
+}
+
+// A box or label and the text it holds.
+struct Shown {
+    const char *name;
+    const char *text;
+};
+
+// A draw (or none), edits and a grading in which every answer is typed right.
+struct Grading {
+    int page;
+    const char *what;
+    const char *drawButton = nullptr;  // the page's first unless named
+    QList<int> draws = {};             // values 0 ... 1000, retries included; none: no draw
+    QList<Shown> shown = {};           // after the draw, and again after the grading unless edited
+    QList<Shown> edits = {};           // typed after the draw
+    QStringList answers = {};          // slot by slot
+    QList<Shown> partials = {};        // the partial-area labels after the grading
+    double unrounded = 0;              // slot 0's area before NumberText, where a row pins it
+};
+
+const Grading kGradings[] = {
+    // Page 1: square 7; rectangle 9/3 refused (no digit sorts after 9), 3/3
+    // refused (equal), 3/8 accepted.
+    {.page = 1, .what = "one digit, the rectangle drawn again", .draws = {700, 905, 300, 349, 351, 350, 800},
+     .shown = {{"Text1(0)", "7"}, {"Text2(0)", "7"}, {"Text1(1)", "3"}, {"Text2(1)", "8"}}, .answers = {"49", "24"}},
+    // Two digits: the square 995 keeps 99; the rectangle's texts, not numbers, must sort.
+    {.page = 1, .what = "2 digits: 12 then 9 ends the loop", .drawButton = "Command3", .draws = {995, 120, 9},
+     .shown = {{"Text1(0)", "99"}, {"Text2(0)", "99"}, {"Text1(1)", "12"}, {"Text2(1)", "9"}},
+     .answers = {"9801", "108"}},
+    {.page = 1, .what = "2 digits: 5 then 10 does not; 5 then 57 does", .drawButton = "Command3",
+     .draws = {995, 5, 100, 5, 570}, .shown = {{"Text1(1)", "5"}, {"Text2(1)", "57"}}, .answers = {"9801", "285"}},
+    {.page = 1, .what = "2 digits: equal texts never end it", .drawButton = "Command3",
+     .draws = {995, 500, 500, 41, 42}, .shown = {{"Text1(1)", "41"}, {"Text2(1)", "42"}}, .answers = {"9801", "1722"}},
+    {.page = 1, .what = "2 digits: 1000 gives 10", .drawButton = "Command3", .draws = {995, 1000, 110},
+     .shown = {{"Text1(1)", "10"}, {"Text2(1)", "11"}}, .answers = {"9801", "110"}},
+    {.page = 1, .what = "2 digits: two digits keep number order", .drawButton = "Command3", .draws = {995, 987, 991},
+     .shown = {{"Text1(1)", "98"}, {"Text2(1)", "99"}}, .answers = {"9801", "9702"}},
+    {.page = 1, .what = "edited square becomes a rectangle", .edits = {{"Text1(1)", "4"}, {"Text2(1)", "6"}},
+     .answers = {"0", "24"}},
+    {.page = 1, .what = "fractions before any draw", .edits = {{"Text1(1)", "1.5"}, {"Text2(1)", "2.5"}},
+     .answers = {"0", "3.75"}},
+    {.page = 1, .what = "text after the number", .edits = {{"Text1(1)", "3a"}, {"Text2(1)", "a"}},
+     .answers = {"0", "0"}},
+    {.page = 1, .what = "negative lengths stand", .edits = {{"Text1(1)", "-2"}, {"Text2(1)", "5"}},
+     .answers = {"0", "-10"}},
+
+    // Page 2: the ten upper problems of a one-digit draw, each with a lower problem.
+    {.page = 2, .what = "1: 0; lower height 0 takes any other base", .drawButton = "Command2", .draws = {0, 0, 500},
+     .shown = {{"Text1(0)", "0"}, {"Text2(0)", "0"}, {"Text1(1)", "0"}, {"Text2(1)", "5"}}, .answers = {"0", "0"}},
+    {.page = 2, .what = "1: 1 from 1000; 1 then 2", .drawButton = "Command2", .draws = {1000, 1, 2},
+     .shown = {{"Text1(0)", "1"}, {"Text2(0)", "1"}, {"Text1(1)", "1"}, {"Text2(1)", "2"}}, .answers = {"0.5", "1"}},
+    {.page = 2, .what = "1: 2; lower height 9 refused", .drawButton = "Command2", .draws = {205, 905, 300, 300, 400},
+     .shown = {{"Text1(0)", "2"}, {"Text2(0)", "2"}, {"Text1(1)", "3"}, {"Text2(1)", "4"}}, .answers = {"2", "6"}},
+    {.page = 2, .what = "1: 3; lower base 0 refused", .drawButton = "Command2", .draws = {300, 400, 0, 400, 600},
+     .shown = {{"Text1(0)", "3"}, {"Text2(0)", "3"}, {"Text1(1)", "4"}, {"Text2(1)", "6"}}, .answers = {"4.5", "12"}},
+    {.page = 2, .what = "1: 4; equal digits refused", .drawButton = "Command2", .draws = {400, 700, 799, 200, 300},
+     .shown = {{"Text1(0)", "4"}, {"Text2(0)", "4"}, {"Text1(1)", "2"}, {"Text2(1)", "3"}}, .answers = {"8", "3"}},
+    {.page = 2, .what = "1: 5; 5 and 7 give a half", .drawButton = "Command2", .draws = {500, 500, 700},
+     .shown = {{"Text1(0)", "5"}, {"Text2(0)", "5"}, {"Text1(1)", "5"}, {"Text2(1)", "7"}},
+     .answers = {"12.5", "17.5"}},
+    {.page = 2, .what = "1: 6; 3 and 8", .drawButton = "Command2", .draws = {600, 300, 800},
+     .shown = {{"Text1(0)", "6"}, {"Text2(0)", "6"}, {"Text1(1)", "3"}, {"Text2(1)", "8"}}, .answers = {"18", "12"}},
+    {.page = 2, .what = "1: 7; 6 and 9", .drawButton = "Command2", .draws = {700, 600, 900},
+     .shown = {{"Text1(0)", "7"}, {"Text2(0)", "7"}, {"Text1(1)", "6"}, {"Text2(1)", "9"}}, .answers = {"24.5", "27"}},
+    {.page = 2, .what = "1: 8; 1 from 150 and 9", .drawButton = "Command2", .draws = {800, 150, 999},
+     .shown = {{"Text1(0)", "8"}, {"Text2(0)", "8"}, {"Text1(1)", "1"}, {"Text2(1)", "9"}}, .answers = {"32", "4.5"}},
+    {.page = 2, .what = "1: 9; largest lower 8 and 9", .drawButton = "Command2", .draws = {900, 800, 900},
+     .shown = {{"Text1(0)", "9"}, {"Text2(0)", "9"}, {"Text1(1)", "8"}, {"Text2(1)", "9"}}, .answers = {"40.5", "36"}},
+    {.page = 2, .what = "2: largest answers", .drawButton = "Command3", .draws = {995, 987, 991},
+     .shown = {{"Text1(0)", "99"}, {"Text2(0)", "99"}, {"Text1(1)", "98"}, {"Text2(1)", "99"}},
+     .answers = {"4900.5", "4851"}},
+    {.page = 2, .what = "2: lower height 99 refused", .drawButton = "Command3",
+     .draws = {120, 990, 999, 990, 1, 980, 990},
+     .shown = {{"Text1(0)", "12"}, {"Text2(0)", "12"}, {"Text1(1)", "98"}, {"Text2(1)", "99"}},
+     .answers = {"72", "4851"}},
+    {.page = 2, .what = "2: 10 with 9 accepted", .drawButton = "Command3", .draws = {500, 100, 9},
+     .shown = {{"Text1(0)", "50"}, {"Text2(0)", "50"}, {"Text1(1)", "10"}, {"Text2(1)", "9"}},
+     .answers = {"1250", "45"}},
+    {.page = 2, .what = "2: 9 with 85 refused, 5 with 50 accepted", .drawButton = "Command3",
+     .draws = {70, 9, 850, 5, 500},
+     .shown = {{"Text1(0)", "70"}, {"Text2(0)", "70"}, {"Text1(1)", "5"}, {"Text2(1)", "50"}},
+     .answers = {"2450", "125"}},
+    {.page = 2, .what = "2: 1000 gives 10; 7 stays one digit", .drawButton = "Command3", .draws = {1000, 7, 750},
+     .shown = {{"Text1(0)", "10"}, {"Text2(0)", "10"}, {"Text1(1)", "7"}, {"Text2(1)", "75"}},
+     .answers = {"50", "262.5"}},
+    {.page = 2, .what = "2: one-digit upper; lower height 0", .drawButton = "Command3", .draws = {7, 0, 305},
+     .shown = {{"Text1(0)", "7"}, {"Text2(0)", "7"}, {"Text1(1)", "0"}, {"Text2(1)", "30"}}, .answers = {"24.5", "0"}},
+    {.page = 2, .what = "before any draw", .answers = {"0", "0"}},
+    {.page = 2, .what = "the base copies the height only at a draw", .draws = {500, 300, 400},
+     .shown = {{"Text2(0)", "5"}}, .edits = {{"Text1(0)", "3"}}, .answers = {"7.5", "6"}},
+    {.page = 2, .what = "edited lower base", .draws = {500, 300, 400}, .edits = {{"Text2(1)", "9"}},
+     .answers = {"12.5", "13.5"}},
+    {.page = 2, .what = "text after a number, no number at all", .draws = {500, 300, 400},
+     .edits = {{"Text2(0)", "3a"}, {"Text2(1)", "a"}}, .answers = {"7.5", "0"}},
+    {.page = 2, .what = "fractions, negatives and exponents before a draw",
+     .edits = {{"Text1(0)", ".5"}, {"Text2(0)", "-3"}, {"Text1(1)", "1E3"}, {"Text2(1)", "0.5"}},
+     .answers = {"-0.75", "250"}},
+
+    // Page 3: the ten radii and the ten diameters of a one-digit draw.
+    {.page = 3, .what = "1: r0 d9", .drawButton = "Command2", .draws = {0, 950},
+     .shown = {{"Text1(0)", "0"}, {"Text1(1)", "9"}}, .answers = {"0", "63.585"}},
+    {.page = 3, .what = "1: r1 d8", .drawButton = "Command2", .draws = {1000, 800},
+     .shown = {{"Text1(0)", "1"}, {"Text1(1)", "8"}}, .answers = {"3.14", "50.24"}},
+    {.page = 3, .what = "1: r2 d7", .drawButton = "Command2", .draws = {250, 799},
+     .shown = {{"Text1(0)", "2"}, {"Text1(1)", "7"}}, .answers = {"12.56", "38.465"}},
+    {.page = 3, .what = "1: r3 d6", .drawButton = "Command2", .draws = {300, 600},
+     .shown = {{"Text1(0)", "3"}, {"Text1(1)", "6"}}, .answers = {"28.26", "28.26"}},
+    {.page = 3, .what = "1: r4 d5", .drawButton = "Command2", .draws = {400, 500},
+     .shown = {{"Text1(0)", "4"}, {"Text1(1)", "5"}}, .answers = {"50.24", "19.625"}},
+    {.page = 3, .what = "1: r5 d4", .drawButton = "Command2", .draws = {500, 400},
+     .shown = {{"Text1(0)", "5"}, {"Text1(1)", "4"}}, .answers = {"78.5", "12.56"}},
+    {.page = 3, .what = "1: r6 d3", .drawButton = "Command2", .draws = {600, 300},
+     .shown = {{"Text1(0)", "6"}, {"Text1(1)", "3"}}, .answers = {"113.04", "7.065"}},
+    {.page = 3, .what = "1: r7 d2", .drawButton = "Command2", .draws = {700, 200},
+     .shown = {{"Text1(0)", "7"}, {"Text1(1)", "2"}}, .answers = {"153.86", "3.14"}},
+    {.page = 3, .what = "1: r8 d1", .drawButton = "Command2", .draws = {800, 1},
+     .shown = {{"Text1(0)", "8"}, {"Text1(1)", "1"}}, .answers = {"200.96", "0.785"}},
+    {.page = 3, .what = "1: r9 d0", .drawButton = "Command2", .draws = {999, 0},
+     .shown = {{"Text1(0)", "9"}, {"Text1(1)", "0"}}, .answers = {"254.34", "0"}},
+    {.page = 3, .what = "2: largest answers", .drawButton = "Command3", .draws = {995, 990},
+     .shown = {{"Text1(0)", "99"}, {"Text1(1)", "99"}}, .answers = {"30775.14", "7693.785"}},
+    {.page = 3, .what = "2: 7 stays one digit, 1000 gives 10", .drawButton = "Command3", .draws = {7, 1000},
+     .shown = {{"Text1(0)", "7"}, {"Text1(1)", "10"}}, .answers = {"153.86", "78.5"}},
+    {.page = 3, .what = "2: 305 gives 30", .drawButton = "Command3", .draws = {305, 305},
+     .shown = {{"Text1(0)", "30"}, {"Text1(1)", "30"}}, .answers = {"2826", "706.5"}},
+    // Typed before any draw: the radius box takes 2 characters, the diameter box any number.
+    {.page = 3, .what = "empty boxes", .edits = {{"Text1(0)", ""}, {"Text1(1)", ""}}, .answers = {"0", "0"}},
+    {.page = 3, .what = "diameter 2.5", .edits = {{"Text1(0)", ""}, {"Text1(1)", "2.5"}}, .answers = {"0", "4.90625"}},
+    {.page = 3, .what = "radius 1.5", .edits = {{"Text1(0)", "1."}, {"Text1(1)", "1.5"}},
+     .answers = {"3.14", "1.76625"}},
+    {.page = 3, .what = "units typed after the number", .edits = {{"Text1(0)", "3c"}, {"Text1(1)", "3cm"}},
+     .answers = {"28.26", "7.065"}},
+    {.page = 3, .what = "negative diameter", .edits = {{"Text1(0)", "-2"}, {"Text1(1)", "-4"}},
+     .answers = {"12.56", "12.56"}},
+    // Multiplying by 3.14 first would change the last digit here.
+    {.page = 3, .what = "3.14 multiplies last", .edits = {{"Text1(0)", ""}, {"Text1(1)", "17.22477"}},
+     .answers = {"0", "232.903770719026"}},
+
+    // Page 4: the ten trapezoids and the ten parallelograms; Text2(1) is never used.
+    {.page = 4, .what = "t0 h9", .draws = {0, 950},
+     .shown = {{"Text4(0)", "0"}, {"Text1(0)", "1"}, {"Text2(0)", "4"}, {"Text4(1)", "9"}, {"Text1(1)", "11"},
+               {"Text2(1)", ""}}, .answers = {"2", "99"}},
+    {.page = 4, .what = "t1 h8", .draws = {1000, 800},
+     .shown = {{"Text4(0)", "1"}, {"Text1(0)", "2"}, {"Text2(0)", "5"}, {"Text4(1)", "8"}, {"Text1(1)", "10"},
+               {"Text2(1)", ""}}, .answers = {"6", "80"}},
+    {.page = 4, .what = "t2 h7", .draws = {200, 799},
+     .shown = {{"Text4(0)", "2"}, {"Text1(0)", "3"}, {"Text2(0)", "6"}, {"Text4(1)", "7"}, {"Text1(1)", "9"},
+               {"Text2(1)", ""}}, .answers = {"12", "63"}},
+    {.page = 4, .what = "t3 h6", .draws = {350, 600},
+     .shown = {{"Text4(0)", "3"}, {"Text1(0)", "4"}, {"Text2(0)", "7"}, {"Text4(1)", "6"}, {"Text1(1)", "8"},
+               {"Text2(1)", ""}}, .answers = {"20", "48"}},
+    {.page = 4, .what = "t4 h5", .draws = {400, 500},
+     .shown = {{"Text4(0)", "4"}, {"Text1(0)", "5"}, {"Text2(0)", "8"}, {"Text4(1)", "5"}, {"Text1(1)", "7"},
+               {"Text2(1)", ""}}, .answers = {"30", "35"}},
+    {.page = 4, .what = "t5 h4", .draws = {500, 400},
+     .shown = {{"Text4(0)", "5"}, {"Text1(0)", "6"}, {"Text2(0)", "9"}, {"Text4(1)", "4"}, {"Text1(1)", "6"},
+               {"Text2(1)", ""}}, .answers = {"42", "24"}},
+    {.page = 4, .what = "t6 h3", .draws = {600, 300},
+     .shown = {{"Text4(0)", "6"}, {"Text1(0)", "7"}, {"Text2(0)", "10"}, {"Text4(1)", "3"}, {"Text1(1)", "5"},
+               {"Text2(1)", ""}}, .answers = {"56", "15"}},
+    {.page = 4, .what = "t7 h2", .draws = {700, 200},
+     .shown = {{"Text4(0)", "7"}, {"Text1(0)", "8"}, {"Text2(0)", "11"}, {"Text4(1)", "2"}, {"Text1(1)", "4"},
+               {"Text2(1)", ""}}, .answers = {"72", "8"}},
+    {.page = 4, .what = "t8 h1", .draws = {800, 1},
+     .shown = {{"Text4(0)", "8"}, {"Text1(0)", "9"}, {"Text2(0)", "12"}, {"Text4(1)", "1"}, {"Text1(1)", "3"},
+               {"Text2(1)", ""}}, .answers = {"90", "3"}},
+    {.page = 4, .what = "t9 h0", .draws = {999, 0},
+     .shown = {{"Text4(0)", "9"}, {"Text1(0)", "10"}, {"Text2(0)", "13"}, {"Text4(1)", "0"}, {"Text1(1)", "2"},
+               {"Text2(1)", ""}}, .answers = {"110", "0"}},
+    // Top side 2, parallelogram height 3; editing a box leaves the derived ones as drawn.
+    {.page = 4, .what = "as drawn", .draws = {200, 300}, .shown = {{"Text1(0)", "3"}, {"Text2(0)", "6"}},
+     .answers = {"12", "15"}},
+    {.page = 4, .what = "edited bottom side", .draws = {200, 300}, .shown = {{"Text1(0)", "3"}, {"Text2(0)", "6"}},
+     .edits = {{"Text2(0)", "5"}}, .answers = {"10.5", "15"}},
+    {.page = 4, .what = "edited top side leaves the derived boxes", .draws = {200, 300},
+     .shown = {{"Text1(0)", "3"}, {"Text2(0)", "6"}}, .edits = {{"Text4(0)", "5"}}, .answers = {"16.5", "15"}},
+    {.page = 4, .what = "edited height", .draws = {200, 300}, .shown = {{"Text1(0)", "3"}, {"Text2(0)", "6"}},
+     .edits = {{"Text1(0)", "1"}}, .answers = {"4", "15"}},
+    {.page = 4, .what = "edited base", .draws = {200, 300}, .shown = {{"Text1(0)", "3"}, {"Text2(0)", "6"}},
+     .edits = {{"Text1(1)", "2.5"}}, .answers = {"12", "7.5"}},
+    {.page = 4, .what = "text after a number", .draws = {200, 300}, .shown = {{"Text1(0)", "3"}, {"Text2(0)", "6"}},
+     .edits = {{"Text2(0)", "9a"}}, .answers = {"16.5", "15"}},
+    {.page = 4, .what = "before any draw", .answers = {"0", "0"}},
+
+    // Page 5: the first ten rows pair an upper digit x with the lower digit 9 - x.
+    {.page = 5, .what = "x 0, d 9", .draws = {0, 950},
+     .shown = {{"Text1(0)", "0"}, {"Text2(0)", "0"}, {"Text4(0)", "0"}, {"Text4(1)", "9"}, {"Text1(1)", "11"},
+               {"Text2(1)", "14"}}, .answers = {"0", "126.5"}},
+    {.page = 5, .what = "x 1, d 8", .draws = {150, 812},
+     .shown = {{"Text1(0)", "1"}, {"Text2(0)", "1"}, {"Text4(0)", "1"}, {"Text4(1)", "8"}, {"Text1(1)", "10"},
+               {"Text2(1)", "13"}}, .answers = {"1.5", "105"}},
+    {.page = 5, .what = "x 2, d 7", .draws = {299, 700},
+     .shown = {{"Text1(0)", "2"}, {"Text2(0)", "2"}, {"Text4(0)", "2"}, {"Text4(1)", "7"}, {"Text1(1)", "9"},
+               {"Text2(1)", "12"}}, .answers = {"6", "85.5"}},
+    {.page = 5, .what = "x 3, d 6", .draws = {305, 6},
+     .shown = {{"Text1(0)", "3"}, {"Text2(0)", "3"}, {"Text4(0)", "3"}, {"Text4(1)", "6"}, {"Text1(1)", "8"},
+               {"Text2(1)", "11"}}, .answers = {"13.5", "68"}},
+    {.page = 5, .what = "x 4, d 5", .draws = {400, 549},
+     .shown = {{"Text1(0)", "4"}, {"Text2(0)", "4"}, {"Text4(0)", "4"}, {"Text4(1)", "5"}, {"Text1(1)", "7"},
+               {"Text2(1)", "10"}}, .answers = {"24", "52.5"}},
+    {.page = 5, .what = "x 5, d 4", .draws = {555, 444},
+     .shown = {{"Text1(0)", "5"}, {"Text2(0)", "5"}, {"Text4(0)", "5"}, {"Text4(1)", "4"}, {"Text1(1)", "6"},
+               {"Text2(1)", "9"}}, .answers = {"37.5", "39"}},
+    {.page = 5, .what = "x 6, d 3", .draws = {61, 333},
+     .shown = {{"Text1(0)", "6"}, {"Text2(0)", "6"}, {"Text4(0)", "6"}, {"Text4(1)", "3"}, {"Text1(1)", "5"},
+               {"Text2(1)", "8"}}, .answers = {"54", "27.5"}},
+    {.page = 5, .what = "x 7, d 2", .draws = {777, 2},
+     .shown = {{"Text1(0)", "7"}, {"Text2(0)", "7"}, {"Text4(0)", "7"}, {"Text4(1)", "2"}, {"Text1(1)", "4"},
+               {"Text2(1)", "7"}}, .answers = {"73.5", "18"}},
+    {.page = 5, .what = "x 8, d 1", .draws = {888, 1000},
+     .shown = {{"Text1(0)", "8"}, {"Text2(0)", "8"}, {"Text4(0)", "8"}, {"Text4(1)", "1"}, {"Text1(1)", "3"},
+               {"Text2(1)", "6"}}, .answers = {"96", "10.5"}},
+    {.page = 5, .what = "x 9, d 0", .draws = {999, 0},
+     .shown = {{"Text1(0)", "9"}, {"Text2(0)", "9"}, {"Text4(0)", "9"}, {"Text4(1)", "0"}, {"Text1(1)", "2"},
+               {"Text2(1)", "5"}}, .answers = {"121.5", "5"}},
+    {.page = 5, .what = "edited top side counts", .draws = {400, 100},
+     .shown = {{"Text1(0)", "4"}, {"Text2(0)", "4"}, {"Text4(0)", "4"}, {"Text4(1)", "1"}, {"Text1(1)", "3"},
+               {"Text2(1)", "6"}}, .edits = {{"Text2(0)", "6"}}, .answers = {"36", "10.5"}},
+    {.page = 5, .what = "overhang box is not read", .draws = {400, 100},
+     .shown = {{"Text1(0)", "4"}, {"Text2(0)", "4"}, {"Text4(0)", "4"}, {"Text4(1)", "1"}, {"Text1(1)", "3"},
+               {"Text2(1)", "6"}}, .edits = {{"Text4(0)", "9"}}, .answers = {"24", "10.5"}},
+    {.page = 5, .what = "derived boxes are not refreshed", .draws = {400, 900},
+     .shown = {{"Text1(0)", "4"}, {"Text2(0)", "4"}, {"Text4(0)", "4"}, {"Text4(1)", "9"}, {"Text1(1)", "11"},
+               {"Text2(1)", "14"}}, .edits = {{"Text1(1)", "5"}, {"Text2(1)", "8"}, {"Text4(1)", "1"}},
+     .answers = {"24", "22.5"}},
+    {.page = 5, .what = "before any draw",
+     .shown = {{"Text1(0)", ""}, {"Text2(0)", ""}, {"Text4(0)", ""}, {"Text4(1)", ""}, {"Text1(1)", ""},
+               {"Text2(1)", ""}}, .answers = {"0", "0"}},
+
+    // Page 6: the first ten rows pair an upper width w with the lower unit length 9 - w.
+    {.page = 6, .what = "w 0, s 9", .draws = {0, 950},
+     .shown = {{"Text2(0)", "0"}, {"Text1(0)", "2"}, {"Text1(1)", "9"}, {"Text2(1)", "9"}}, .answers = {"1.57", "324"}},
+    {.page = 6, .what = "w 1, s 8", .draws = {1000, 812},
+     .shown = {{"Text2(0)", "1"}, {"Text1(0)", "3"}, {"Text1(1)", "8"}, {"Text2(1)", "8"}},
+     .answers = {"6.5325", "256"}, .unrounded = 6.532500000000001},
+    {.page = 6, .what = "w 2, s 7", .draws = {299, 700},
+     .shown = {{"Text2(0)", "2"}, {"Text1(0)", "4"}, {"Text1(1)", "7"}, {"Text2(1)", "7"}}, .answers = {"14.28", "196"},
+     .unrounded = 14.280000000000001},
+    {.page = 6, .what = "w 3, s 6", .draws = {305, 6},
+     .shown = {{"Text2(0)", "3"}, {"Text1(0)", "5"}, {"Text1(1)", "6"}, {"Text2(1)", "6"}},
+     .answers = {"24.8125", "144"}},
+    {.page = 6, .what = "w 4, s 5", .draws = {400, 549},
+     .shown = {{"Text2(0)", "4"}, {"Text1(0)", "6"}, {"Text1(1)", "5"}, {"Text2(1)", "5"}},
+     .answers = {"38.13", "100"}},
+    {.page = 6, .what = "w 5, s 4", .draws = {555, 444},
+     .shown = {{"Text2(0)", "5"}, {"Text1(0)", "7"}, {"Text1(1)", "4"}, {"Text2(1)", "4"}},
+     .answers = {"54.2325", "64"}},
+    {.page = 6, .what = "w 6, s 3", .draws = {61, 333},
+     .shown = {{"Text2(0)", "6"}, {"Text1(0)", "8"}, {"Text1(1)", "3"}, {"Text2(1)", "3"}}, .answers = {"73.12", "36"}},
+    {.page = 6, .what = "w 7, s 2", .draws = {777, 2},
+     .shown = {{"Text2(0)", "7"}, {"Text1(0)", "9"}, {"Text1(1)", "2"}, {"Text2(1)", "2"}},
+     .answers = {"94.7925", "16"}},
+    {.page = 6, .what = "w 8, s 1", .draws = {888, 100},
+     .shown = {{"Text2(0)", "8"}, {"Text1(0)", "10"}, {"Text1(1)", "1"}, {"Text2(1)", "1"}},
+     .answers = {"119.25", "4"}},
+    {.page = 6, .what = "w 9, s 0", .draws = {999, 0},
+     .shown = {{"Text2(0)", "9"}, {"Text1(0)", "11"}, {"Text1(1)", "0"}, {"Text2(1)", "0"}},
+     .answers = {"146.4925", "0"}},
+    {.page = 6, .what = "edited bottom part counts", .draws = {200, 200},
+     .shown = {{"Text2(0)", "2"}, {"Text1(0)", "4"}, {"Text1(1)", "2"}, {"Text2(1)", "2"}},
+     .edits = {{"Text2(1)", "3"}}, .answers = {"14.28", "24"}},
+    {.page = 6, .what = "height is not refreshed", .draws = {100, 200},
+     .shown = {{"Text2(0)", "1"}, {"Text1(0)", "3"}, {"Text1(1)", "2"}, {"Text2(1)", "2"}},
+     .edits = {{"Text2(0)", "5"}}, .answers = {"18.5325", "16"}},
+    {.page = 6, .what = "before any draw",
+     .shown = {{"Text2(0)", ""}, {"Text1(0)", ""}, {"Text1(1)", ""}, {"Text2(1)", ""}}, .answers = {"0", "0"}},
+
+    // Page 7: one drawn digit x; the two half-squares into Label2, the square into Label3.
+    {.page = 7, .what = "x 0", .draws = {0},
+     .shown = {{"Text1", "0"}, {"Text2", "0"}, {"Text3", "0"}, {"Text4", "0"}, {"Text5", "0"}, {"Text6", "0"}},
+     .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
+    {.page = 7, .what = "x 1", .draws = {1000},
+     .shown = {{"Text1", "1"}, {"Text2", "1.5"}, {"Text3", "1.5"}, {"Text4", "2"}, {"Text5", "3.5"}, {"Text6", "3.5"}},
+     .answers = {"11.25"}, .partials = {{"Label2", "7.25"}, {"Label3", "4"}}},
+    {.page = 7, .what = "x 2", .draws = {250},
+     .shown = {{"Text1", "2"}, {"Text2", "3"}, {"Text3", "3"}, {"Text4", "4"}, {"Text5", "7"}, {"Text6", "7"}},
+     .answers = {"45"}, .partials = {{"Label2", "29"}, {"Label3", "16"}}},
+    {.page = 7, .what = "x 3", .draws = {3},
+     .shown = {{"Text1", "3"}, {"Text2", "4.5"}, {"Text3", "4.5"}, {"Text4", "6"}, {"Text5", "10.5"},
+               {"Text6", "10.5"}}, .answers = {"101.25"}, .partials = {{"Label2", "65.25"}, {"Label3", "36"}}},
+    {.page = 7, .what = "x 4", .draws = {449},
+     .shown = {{"Text1", "4"}, {"Text2", "6"}, {"Text3", "6"}, {"Text4", "8"}, {"Text5", "14"}, {"Text6", "14"}},
+     .answers = {"180"}, .partials = {{"Label2", "116"}, {"Label3", "64"}}},
+    {.page = 7, .what = "x 5", .draws = {55},
+     .shown = {{"Text1", "5"}, {"Text2", "7.5"}, {"Text3", "7.5"}, {"Text4", "10"}, {"Text5", "17.5"},
+               {"Text6", "17.5"}}, .answers = {"281.25"}, .partials = {{"Label2", "181.25"}, {"Label3", "100"}}},
+    {.page = 7, .what = "x 6", .draws = {600},
+     .shown = {{"Text1", "6"}, {"Text2", "9"}, {"Text3", "9"}, {"Text4", "12"}, {"Text5", "21"}, {"Text6", "21"}},
+     .answers = {"405"}, .partials = {{"Label2", "261"}, {"Label3", "144"}}},
+    {.page = 7, .what = "x 7", .draws = {777},
+     .shown = {{"Text1", "7"}, {"Text2", "10.5"}, {"Text3", "10.5"}, {"Text4", "14"}, {"Text5", "24.5"},
+               {"Text6", "24.5"}}, .answers = {"551.25"}, .partials = {{"Label2", "355.25"}, {"Label3", "196"}}},
+    {.page = 7, .what = "x 8", .draws = {8},
+     .shown = {{"Text1", "8"}, {"Text2", "12"}, {"Text3", "12"}, {"Text4", "16"}, {"Text5", "28"}, {"Text6", "28"}},
+     .answers = {"720"}, .partials = {{"Label2", "464"}, {"Label3", "256"}}},
+    {.page = 7, .what = "x 9", .draws = {999},
+     .shown = {{"Text1", "9"}, {"Text2", "13.5"}, {"Text3", "13.5"}, {"Text4", "18"}, {"Text5", "31.5"},
+               {"Text6", "31.5"}}, .answers = {"911.25"}, .partials = {{"Label2", "587.25"}, {"Label3", "324"}}},
+    {.page = 7, .what = "edited right side goes negative", .draws = {200},
+     .shown = {{"Text1", "2"}, {"Text2", "3"}, {"Text3", "3"}, {"Text4", "4"}, {"Text5", "7"}, {"Text6", "7"}},
+     .edits = {{"Text6", "1"}}, .answers = {"21"}, .partials = {{"Label2", "29"}, {"Label3", "-8"}}},
+    {.page = 7, .what = "gap and top-left part are not read", .draws = {400},
+     .shown = {{"Text1", "4"}, {"Text2", "6"}, {"Text3", "6"}, {"Text4", "8"}, {"Text5", "14"}, {"Text6", "14"}},
+     .edits = {{"Text1", "9"}, {"Text2", "99"}}, .answers = {"180"}, .partials = {{"Label2", "116"}, {"Label3", "64"}}},
+    // 0.025000000000000005 shows as 0.025; the unrounded parts would add to -0.00499999999999999.
+    {.page = 7, .what = "partial areas round through their text",
+     .shown = {{"Text1", ""}, {"Text2", ""}, {"Text3", ""}, {"Text4", ""}, {"Text5", ""}, {"Text6", ""}},
+     .edits = {{"Text3", "0.2"}, {"Text4", "0.3"}, {"Text5", "0.1"}, {"Text6", "0.1"}}, .answers = {"-0.005"},
+     .partials = {{"Label2", "0.025"}, {"Label3", "-0.03"}}},
+    {.page = 7, .what = "before any draw",
+     .shown = {{"Text1", ""}, {"Text2", ""}, {"Text3", ""}, {"Text4", ""}, {"Text5", ""}, {"Text6", ""}},
+     .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
+
+    // Pages 8 to 10: one drawn length d, the rest derived; both partial areas through their labels.
+    // Page 8: Text1 height, Text2 length; Text3 … Text6 unseen.
+    {.page = 8, .what = "0", .draws = {0},
+     .shown = {{"Text1", "0"}, {"Text2", "0"}, {"Text3", "0"}, {"Text4", "0"}, {"Text5", "0"}, {"Text6", "0"}},
+     .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
+    {.page = 8, .what = "1 from 1000", .draws = {1000},
+     .shown = {{"Text1", "1"}, {"Text2", "2.5"}, {"Text3", "1.5"}, {"Text4", "2"}, {"Text5", "3.5"}, {"Text6", "3.5"}},
+     .answers = {"2.285"}, .partials = {{"Label2", "0.785"}, {"Label3", "1.5"}}},
+    {.page = 8, .what = "2", .draws = {2},
+     .shown = {{"Text1", "2"}, {"Text2", "5"}, {"Text3", "3"}, {"Text4", "4"}, {"Text5", "7"}, {"Text6", "7"}},
+     .answers = {"9.14"}, .partials = {{"Label2", "3.14"}, {"Label3", "6"}}},
+    {.page = 8, .what = "3 from 35", .draws = {35},
+     .shown = {{"Text1", "3"}, {"Text2", "7.5"}, {"Text3", "4.5"}, {"Text4", "6"}, {"Text5", "10.5"},
+               {"Text6", "10.5"}}, .answers = {"20.565"}, .partials = {{"Label2", "7.065"}, {"Label3", "13.5"}}},
+    {.page = 8, .what = "4 from 487", .draws = {487},
+     .shown = {{"Text1", "4"}, {"Text2", "10"}, {"Text3", "6"}, {"Text4", "8"}, {"Text5", "14"}, {"Text6", "14"}},
+     .answers = {"36.56"}, .partials = {{"Label2", "12.56"}, {"Label3", "24"}}},
+    {.page = 8, .what = "5", .draws = {5},
+     .shown = {{"Text1", "5"}, {"Text2", "12.5"}, {"Text3", "7.5"}, {"Text4", "10"}, {"Text5", "17.5"},
+               {"Text6", "17.5"}}, .answers = {"57.125"}, .partials = {{"Label2", "19.625"}, {"Label3", "37.5"}}},
+    {.page = 8, .what = "6 from 699", .draws = {699},
+     .shown = {{"Text1", "6"}, {"Text2", "15"}, {"Text3", "9"}, {"Text4", "12"}, {"Text5", "21"}, {"Text6", "21"}},
+     .answers = {"82.26"}, .partials = {{"Label2", "28.26"}, {"Label3", "54"}}},
+    {.page = 8, .what = "7 from 750", .draws = {750},
+     .shown = {{"Text1", "7"}, {"Text2", "17.5"}, {"Text3", "10.5"}, {"Text4", "14"}, {"Text5", "24.5"},
+               {"Text6", "24.5"}}, .answers = {"111.965"}, .partials = {{"Label2", "38.465"}, {"Label3", "73.5"}}},
+    {.page = 8, .what = "8 from 80", .draws = {80},
+     .shown = {{"Text1", "8"}, {"Text2", "20"}, {"Text3", "12"}, {"Text4", "16"}, {"Text5", "28"}, {"Text6", "28"}},
+     .answers = {"146.24"}, .partials = {{"Label2", "50.24"}, {"Label3", "96"}}},
+    {.page = 8, .what = "9 from 999", .draws = {999},
+     .shown = {{"Text1", "9"}, {"Text2", "22.5"}, {"Text3", "13.5"}, {"Text4", "18"}, {"Text5", "31.5"},
+               {"Text6", "31.5"}}, .answers = {"185.085"}, .partials = {{"Label2", "63.585"}, {"Label3", "121.5"}}},
+    {.page = 8, .what = "nothing drawn", .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
+    {.page = 8, .what = "length below the height", .draws = {500}, .edits = {{"Text2", "2"}}, .answers = {"4.625"},
+     .partials = {{"Label2", "19.625"}, {"Label3", "-15"}}},
+    {.page = 8, .what = "empty length", .draws = {750}, .edits = {{"Text2", ""}}, .answers = {"-10.535"},
+     .partials = {{"Label2", "38.465"}, {"Label3", "-49"}}},
+    {.page = 8, .what = "two digits before any draw", .edits = {{"Text1", "10"}, {"Text2", "25"}}, .answers = {"228.5"},
+     .partials = {{"Label2", "78.5"}, {"Label3", "150"}}},
+    {.page = 8, .what = "a sign alone is 0", .draws = {750}, .edits = {{"Text1", "-"}}, .answers = {"0"},
+     .partials = {{"Label2", "0"}, {"Label3", "0"}}},
+    {.page = 8, .what = "a point alone is 0", .draws = {750}, .edits = {{"Text1", "."}}, .answers = {"0"},
+     .partials = {{"Label2", "0"}, {"Label3", "0"}}},
+    {.page = 8, .what = "negative zero rectangle", .edits = {{"Text1", "-2"}, {"Text2", "-2"}}, .answers = {"3.14"},
+     .partials = {{"Label2", "3.14"}, {"Label3", "0"}}},
+    {.page = 8, .what = "unseen boxes are not read", .draws = {750},
+     .edits = {{"Text3", "1"}, {"Text4", "2"}, {"Text5", "3"}, {"Text6", "4"}}, .answers = {"111.965"},
+     .partials = {{"Label2", "38.465"}, {"Label3", "73.5"}}},
+
+    // Page 9: the eight pieces of the rectangle's sides; Label2 the four corners, Label3 the rectangle.
+    {.page = 9, .what = "0", .draws = {0},
+     .shown = {{"Text1", "0"}, {"Text2", "0"}, {"Text3", "0"}, {"Text4", "0"}, {"Text5", "0"}, {"Text6", "0"},
+               {"Text8", "0"}, {"Text9", "0"}}, .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
+    {.page = 9, .what = "1 from 1000", .draws = {1000},
+     .shown = {{"Text1", "1"}, {"Text2", "1.5"}, {"Text3", "2"}, {"Text4", "2"}, {"Text5", "2.5"}, {"Text6", "2.5"},
+               {"Text8", "1"}, {"Text9", "3.5"}}, .answers = {"8.125"},
+     .partials = {{"Label2", "7.625"}, {"Label3", "15.75"}}},
+    {.page = 9, .what = "2", .draws = {2},
+     .shown = {{"Text1", "2"}, {"Text2", "3"}, {"Text3", "4"}, {"Text4", "4"}, {"Text5", "5"}, {"Text6", "5"},
+               {"Text8", "2"}, {"Text9", "7"}}, .answers = {"32.5"},
+     .partials = {{"Label2", "30.5"}, {"Label3", "63"}}},
+    {.page = 9, .what = "3 from 35", .draws = {35},
+     .shown = {{"Text1", "3"}, {"Text2", "4.5"}, {"Text3", "6"}, {"Text4", "6"}, {"Text5", "7.5"}, {"Text6", "7.5"},
+               {"Text8", "3"}, {"Text9", "10.5"}}, .answers = {"73.125"},
+     .partials = {{"Label2", "68.625"}, {"Label3", "141.75"}}},
+    {.page = 9, .what = "4 from 487", .draws = {487},
+     .shown = {{"Text1", "4"}, {"Text2", "6"}, {"Text3", "8"}, {"Text4", "8"}, {"Text5", "10"}, {"Text6", "10"},
+               {"Text8", "4"}, {"Text9", "14"}}, .answers = {"130"},
+     .partials = {{"Label2", "122"}, {"Label3", "252"}}},
+    {.page = 9, .what = "5", .draws = {5},
+     .shown = {{"Text1", "5"}, {"Text2", "7.5"}, {"Text3", "10"}, {"Text4", "10"}, {"Text5", "12.5"},
+               {"Text6", "12.5"}, {"Text8", "5"}, {"Text9", "17.5"}}, .answers = {"203.125"},
+     .partials = {{"Label2", "190.625"}, {"Label3", "393.75"}}},
+    {.page = 9, .what = "6 from 699", .draws = {699},
+     .shown = {{"Text1", "6"}, {"Text2", "9"}, {"Text3", "12"}, {"Text4", "12"}, {"Text5", "15"}, {"Text6", "15"},
+               {"Text8", "6"}, {"Text9", "21"}}, .answers = {"292.5"},
+     .partials = {{"Label2", "274.5"}, {"Label3", "567"}}},
+    {.page = 9, .what = "7 from 750", .draws = {750},
+     .shown = {{"Text1", "7"}, {"Text2", "10.5"}, {"Text3", "14"}, {"Text4", "14"}, {"Text5", "17.5"},
+               {"Text6", "17.5"}, {"Text8", "7"}, {"Text9", "24.5"}}, .answers = {"398.125"},
+     .partials = {{"Label2", "373.625"}, {"Label3", "771.75"}}},
+    {.page = 9, .what = "8 from 80", .draws = {80},
+     .shown = {{"Text1", "8"}, {"Text2", "12"}, {"Text3", "16"}, {"Text4", "16"}, {"Text5", "20"}, {"Text6", "20"},
+               {"Text8", "8"}, {"Text9", "28"}}, .answers = {"520"},
+     .partials = {{"Label2", "488"}, {"Label3", "1008"}}},
+    {.page = 9, .what = "9 from 999", .draws = {999},
+     .shown = {{"Text1", "9"}, {"Text2", "13.5"}, {"Text3", "18"}, {"Text4", "18"}, {"Text5", "22.5"},
+               {"Text6", "22.5"}, {"Text8", "9"}, {"Text9", "31.5"}}, .answers = {"658.125"},
+     .partials = {{"Label2", "617.625"}, {"Label3", "1275.75"}}},
+    {.page = 9, .what = "nothing drawn", .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
+    {.page = 9, .what = "top right piece edited", .draws = {750}, .edits = {{"Text9", "25"}}, .answers = {"408.625"},
+     .partials = {{"Label2", "375.375"}, {"Label3", "784"}}},
+    {.page = 9, .what = "drawn piece edited", .draws = {750}, .edits = {{"Text1", "1"}}, .answers = {"282.625"},
+     .partials = {{"Label2", "342.125"}, {"Label3", "624.75"}}},
+    {.page = 9, .what = "right upper piece edited", .draws = {750}, .edits = {{"Text8", "10"}}, .answers = {"361.375"},
+     .partials = {{"Label2", "410.375"}, {"Label3", "771.75"}}},
+    {.page = 9, .what = "negative zero partial areas",
+     .edits = {{"Text2", "-1"}, {"Text3", "-1"}, {"Text5", "-1"}, {"Text8", "-1"}}, .answers = {"0"},
+     .partials = {{"Label2", "0"}, {"Label3", "0"}}},
+
+    // Page 10: Label2 the big trapezoid, Label3 the notch's two triangles.
+    {.page = 10, .what = "0", .draws = {0},
+     .shown = {{"Text1", "0"}, {"Text2", "0"}, {"Text3", "0"}, {"Text4", "0"}, {"Text5", "0"}, {"Text6", "0"},
+               {"Text8", "0"}, {"Text9", "0"}}, .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
+    {.page = 10, .what = "1 from 1000", .draws = {1000},
+     .shown = {{"Text1", "1"}, {"Text2", "4"}, {"Text3", "6"}, {"Text4", "9"}, {"Text5", "3"}, {"Text6", "4"},
+               {"Text8", "3"}, {"Text9", "3.5"}}, .answers = {"37"},
+     .partials = {{"Label2", "52.5"}, {"Label3", "15.5"}}},
+    {.page = 10, .what = "2", .draws = {2},
+     .shown = {{"Text1", "2"}, {"Text2", "8"}, {"Text3", "12"}, {"Text4", "18"}, {"Text5", "6"}, {"Text6", "8"},
+               {"Text8", "6"}, {"Text9", "7"}}, .answers = {"148"}, .partials = {{"Label2", "210"}, {"Label3", "62"}}},
+    {.page = 10, .what = "3 from 35", .draws = {35},
+     .shown = {{"Text1", "3"}, {"Text2", "12"}, {"Text3", "18"}, {"Text4", "27"}, {"Text5", "9"}, {"Text6", "12"},
+               {"Text8", "9"}, {"Text9", "10.5"}}, .answers = {"333"},
+     .partials = {{"Label2", "472.5"}, {"Label3", "139.5"}}},
+    {.page = 10, .what = "4 from 487", .draws = {487},
+     .shown = {{"Text1", "4"}, {"Text2", "16"}, {"Text3", "24"}, {"Text4", "36"}, {"Text5", "12"}, {"Text6", "16"},
+               {"Text8", "12"}, {"Text9", "14"}}, .answers = {"592"},
+     .partials = {{"Label2", "840"}, {"Label3", "248"}}},
+    {.page = 10, .what = "5", .draws = {5},
+     .shown = {{"Text1", "5"}, {"Text2", "20"}, {"Text3", "30"}, {"Text4", "45"}, {"Text5", "15"}, {"Text6", "20"},
+               {"Text8", "15"}, {"Text9", "17.5"}}, .answers = {"925"},
+     .partials = {{"Label2", "1312.5"}, {"Label3", "387.5"}}},
+    {.page = 10, .what = "6 from 699", .draws = {699},
+     .shown = {{"Text1", "6"}, {"Text2", "24"}, {"Text3", "36"}, {"Text4", "54"}, {"Text5", "18"}, {"Text6", "24"},
+               {"Text8", "18"}, {"Text9", "21"}}, .answers = {"1332"},
+     .partials = {{"Label2", "1890"}, {"Label3", "558"}}},
+    {.page = 10, .what = "7 from 750", .draws = {750},
+     .shown = {{"Text1", "7"}, {"Text2", "28"}, {"Text3", "42"}, {"Text4", "63"}, {"Text5", "21"}, {"Text6", "28"},
+               {"Text8", "21"}, {"Text9", "24.5"}}, .answers = {"1813"},
+     .partials = {{"Label2", "2572.5"}, {"Label3", "759.5"}}},
+    {.page = 10, .what = "8 from 80", .draws = {80},
+     .shown = {{"Text1", "8"}, {"Text2", "32"}, {"Text3", "48"}, {"Text4", "72"}, {"Text5", "24"}, {"Text6", "32"},
+               {"Text8", "24"}, {"Text9", "28"}}, .answers = {"2368"},
+     .partials = {{"Label2", "3360"}, {"Label3", "992"}}},
+    {.page = 10, .what = "9 from 999", .draws = {999},
+     .shown = {{"Text1", "9"}, {"Text2", "36"}, {"Text3", "54"}, {"Text4", "81"}, {"Text5", "27"}, {"Text6", "36"},
+               {"Text8", "27"}, {"Text9", "31.5"}}, .answers = {"2997"},
+     .partials = {{"Label2", "4252.5"}, {"Label3", "1255.5"}}},
+    {.page = 10, .what = "nothing drawn", .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
+    {.page = 10, .what = "the unneeded length does not count", .draws = {750}, .edits = {{"Text8", "50"}},
+     .answers = {"1813"}, .partials = {{"Label2", "2572.5"}, {"Label3", "759.5"}}},
+    {.page = 10, .what = "the unseen box does not count", .draws = {750}, .edits = {{"Text9", "1"}},
+     .answers = {"1813"}, .partials = {{"Label2", "2572.5"}, {"Label3", "759.5"}}},
+    {.page = 10, .what = "short edge edited", .draws = {750}, .edits = {{"Text1", "1"}}, .answers = {"1876"},
+     .partials = {{"Label2", "2572.5"}, {"Label3", "696.5"}}},
+    {.page = 10, .what = "upper height edited", .draws = {35}, .edits = {{"Text5", "10"}}, .answers = {"348"},
+     .partials = {{"Label2", "495"}, {"Label3", "147"}}},
+    {.page = 10, .what = "negative zero partial areas", .edits = {{"Text5", "-1"}, {"Text6", "-1"}}, .answers = {"0"},
+     .partials = {{"Label2", "0"}, {"Label3", "0"}}},
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Shown)
+Q_DECLARE_METATYPE(const Grading *)
 
 class PagesTest : public QObject {
     Q_OBJECT
 private slots:
     void grading_data();
     void grading();
+    void everyPageHasGradingRows_data() { addPages(); }
+    void everyPageHasGradingRows();
     void marksCompareTexts_data();
     void marksCompareTexts();
     void maximumLengths_data();
@@ -67,12 +544,12 @@ private slots:
     void hiddenAllVisit();
     void camouflagedControlsShowNothing_data();
     void camouflagedControlsShowNothing();
-    void contentsAndExitButtons_data();
+    void contentsAndExitButtons_data() { addPages(); }
     void contentsAndExitButtons();
-    void windows_data();
+    void windows_data() { addPages(); }
     void windows();
-    void spotChecks_data();
-    void spotChecks();
+    void controlsShowTheirRows_data() { addPages(); }
+    void controlsShowTheirRows();
     void overflowLeavesPageAsItWas_data();
     void overflowLeavesPageAsItWas();
     void overflowDuringAnswerHold_data();
@@ -84,361 +561,67 @@ private slots:
 };
 
 void PagesTest::grading_data() {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("drawButton");  // empty: the page's first
-    QTest::addColumn<QList<int>>("draws");    // values 0 ... 1000, retries included; none: no draw
-    QTest::addColumn<QStringList>("shown");   // "box=text" after the draw, again after the grading unless edited
-    QTest::addColumn<QStringList>("edits");   // "box=text", typed after the draw
-    QTest::addColumn<QStringList>("answers");   // slot by slot; typed in, so every slot is marked right
-    QTest::addColumn<QStringList>("partials");  // "label=text" after the grading
-    QTest::addColumn<double>("unrounded");      // slot 0's area before NumberText, where a row pins it; else 0
-    using L = QList<int>;
-    using S = QStringList;
-
-    // Page 1: square 7; rectangle 9/3 refused (no digit sorts after 9), 3/3
-    // refused (equal), 3/8 accepted.
-    row(1, "one digit, the rectangle drawn again") << "" << L{700, 905, 300, 349, 351, 350, 800}
-        << S{"Text1(0)=7", "Text2(0)=7", "Text1(1)=3", "Text2(1)=8"} << S{} << S{"49", "24"} << S{} << 0.0;
-    // Two digits: the square 995 keeps 99; the rectangle's texts, not numbers, must sort.
-    row(1, "2 digits: 12 then 9 ends the loop") << "Command3" << L{995, 120, 9}
-        << S{"Text1(0)=99", "Text2(0)=99", "Text1(1)=12", "Text2(1)=9"} << S{} << S{"9801", "108"} << S{} << 0.0;
-    row(1, "2 digits: 5 then 10 does not; 5 then 57 does") << "Command3" << L{995, 5, 100, 5, 570}
-        << S{"Text1(1)=5", "Text2(1)=57"} << S{} << S{"9801", "285"} << S{} << 0.0;
-    row(1, "2 digits: equal texts never end it") << "Command3" << L{995, 500, 500, 41, 42}
-        << S{"Text1(1)=41", "Text2(1)=42"} << S{} << S{"9801", "1722"} << S{} << 0.0;
-    row(1, "2 digits: 1000 gives 10") << "Command3" << L{995, 1000, 110}
-        << S{"Text1(1)=10", "Text2(1)=11"} << S{} << S{"9801", "110"} << S{} << 0.0;
-    row(1, "2 digits: two digits keep number order") << "Command3" << L{995, 987, 991}
-        << S{"Text1(1)=98", "Text2(1)=99"} << S{} << S{"9801", "9702"} << S{} << 0.0;
-    row(1, "edited square becomes a rectangle") << "" << L{} << S{} << S{"Text1(1)=4", "Text2(1)=6"}
-        << S{"0", "24"} << S{} << 0.0;
-    row(1, "fractions before any draw") << "" << L{} << S{} << S{"Text1(1)=1.5", "Text2(1)=2.5"}
-        << S{"0", "3.75"} << S{} << 0.0;
-    row(1, "text after the number") << "" << L{} << S{} << S{"Text1(1)=3a", "Text2(1)=a"} << S{"0", "0"} << S{}
-        << 0.0;
-    row(1, "negative lengths stand") << "" << L{} << S{} << S{"Text1(1)=-2", "Text2(1)=5"} << S{"0", "-10"} << S{}
-        << 0.0;
-
-    // Page 2: the ten upper problems of a one-digit draw, each with a lower problem.
-    const auto page2 = [](const char *what, const char *button, L draws, const char *upper, const char *height,
-                          const char *base, const char *area0, const char *area1) {
-        row(2, what) << button << draws
-                     << S{QString("Text1(0)=") + upper, QString("Text2(0)=") + upper, QString("Text1(1)=") + height,
-                          QString("Text2(1)=") + base}
-                     << S{} << S{area0, area1} << S{} << 0.0;
-    };
-    page2("1: 0; lower height 0 takes any other base", "Command2", {0, 0, 500}, "0", "0", "5", "0", "0");
-    page2("1: 1 from 1000; 1 then 2", "Command2", {1000, 1, 2}, "1", "1", "2", "0.5", "1");
-    page2("1: 2; lower height 9 refused", "Command2", {205, 905, 300, 300, 400}, "2", "3", "4", "2", "6");
-    page2("1: 3; lower base 0 refused", "Command2", {300, 400, 0, 400, 600}, "3", "4", "6", "4.5", "12");
-    page2("1: 4; equal digits refused", "Command2", {400, 700, 799, 200, 300}, "4", "2", "3", "8", "3");
-    page2("1: 5; 5 and 7 give a half", "Command2", {500, 500, 700}, "5", "5", "7", "12.5", "17.5");
-    page2("1: 6; 3 and 8", "Command2", {600, 300, 800}, "6", "3", "8", "18", "12");
-    page2("1: 7; 6 and 9", "Command2", {700, 600, 900}, "7", "6", "9", "24.5", "27");
-    page2("1: 8; 1 from 150 and 9", "Command2", {800, 150, 999}, "8", "1", "9", "32", "4.5");
-    page2("1: 9; largest lower 8 and 9", "Command2", {900, 800, 900}, "9", "8", "9", "40.5", "36");
-    page2("2: largest answers", "Command3", {995, 987, 991}, "99", "98", "99", "4900.5", "4851");
-    page2("2: lower height 99 refused", "Command3", {120, 990, 999, 990, 1, 980, 990}, "12", "98", "99", "72", "4851");
-    page2("2: 10 with 9 accepted", "Command3", {500, 100, 9}, "50", "10", "9", "1250", "45");
-    page2("2: 9 with 85 refused, 5 with 50 accepted", "Command3", {70, 9, 850, 5, 500}, "70", "5", "50", "2450", "125");
-    page2("2: 1000 gives 10; 7 stays one digit", "Command3", {1000, 7, 750}, "10", "7", "75", "50", "262.5");
-    page2("2: one-digit upper; lower height 0", "Command3", {7, 0, 305}, "7", "0", "30", "24.5", "0");
-    row(2, "before any draw") << "" << L{} << S{} << S{} << S{"0", "0"} << S{} << 0.0;
-    row(2, "the base copies the height only at a draw") << "" << L{500, 300, 400} << S{"Text2(0)=5"}
-        << S{"Text1(0)=3"} << S{"7.5", "6"} << S{} << 0.0;
-    row(2, "edited lower base") << "" << L{500, 300, 400} << S{} << S{"Text2(1)=9"} << S{"12.5", "13.5"} << S{}
-        << 0.0;
-    row(2, "text after a number, no number at all") << "" << L{500, 300, 400} << S{}
-        << S{"Text2(0)=3a", "Text2(1)=a"} << S{"7.5", "0"} << S{} << 0.0;
-    row(2, "fractions, negatives and exponents before a draw") << "" << L{} << S{}
-        << S{"Text1(0)=.5", "Text2(0)=-3", "Text1(1)=1E3", "Text2(1)=0.5"} << S{"-0.75", "250"} << S{} << 0.0;
-
-    // Page 3: the ten radii and the ten diameters of a one-digit draw.
-    const auto page3 = [](const char *what, const char *button, int radiusDraw, int diameterDraw, const char *radius,
-                          const char *diameter, const char *area0, const char *area1) {
-        row(3, what) << button << L{radiusDraw, diameterDraw}
-                     << S{QString("Text1(0)=") + radius, QString("Text1(1)=") + diameter} << S{} << S{area0, area1}
-                     << S{} << 0.0;
-    };
-    page3("1: r0 d9", "Command2", 0, 950, "0", "9", "0", "63.585");
-    page3("1: r1 d8", "Command2", 1000, 800, "1", "8", "3.14", "50.24");
-    page3("1: r2 d7", "Command2", 250, 799, "2", "7", "12.56", "38.465");
-    page3("1: r3 d6", "Command2", 300, 600, "3", "6", "28.26", "28.26");
-    page3("1: r4 d5", "Command2", 400, 500, "4", "5", "50.24", "19.625");
-    page3("1: r5 d4", "Command2", 500, 400, "5", "4", "78.5", "12.56");
-    page3("1: r6 d3", "Command2", 600, 300, "6", "3", "113.04", "7.065");
-    page3("1: r7 d2", "Command2", 700, 200, "7", "2", "153.86", "3.14");
-    page3("1: r8 d1", "Command2", 800, 1, "8", "1", "200.96", "0.785");
-    page3("1: r9 d0", "Command2", 999, 0, "9", "0", "254.34", "0");
-    page3("2: largest answers", "Command3", 995, 990, "99", "99", "30775.14", "7693.785");
-    page3("2: 7 stays one digit, 1000 gives 10", "Command3", 7, 1000, "7", "10", "153.86", "78.5");
-    page3("2: 305 gives 30", "Command3", 305, 305, "30", "30", "2826", "706.5");
-    // Typed before any draw: the radius box takes 2 characters, the diameter box any number.
-    const auto typed3 = [](const char *what, const char *radius, const char *diameter, const char *area0,
-                           const char *area1) {
-        row(3, what) << "" << L{} << S{} << S{QString("Text1(0)=") + radius, QString("Text1(1)=") + diameter}
-                     << S{area0, area1} << S{} << 0.0;
-    };
-    typed3("empty boxes", "", "", "0", "0");
-    typed3("diameter 2.5", "", "2.5", "0", "4.90625");
-    typed3("radius 1.5", "1.", "1.5", "3.14", "1.76625");
-    typed3("units typed after the number", "3c", "3cm", "28.26", "7.065");
-    typed3("negative diameter", "-2", "-4", "12.56", "12.56");
-    // Multiplying by 3.14 first would change the last digit here.
-    typed3("3.14 multiplies last", "", "17.22477", "0", "232.903770719026");
-
-    // Page 4: the ten trapezoids and the ten parallelograms; Text2(1) is never used.
-    const auto page4 = [](const char *what, int topDraw, int heightDraw, S trapezoid, S parallelogram,
-                          const char *area0, const char *area1) {
-        row(4, what) << "" << L{topDraw, heightDraw}
-                     << S{"Text4(0)=" + trapezoid[0], "Text1(0)=" + trapezoid[1], "Text2(0)=" + trapezoid[2],
-                          "Text4(1)=" + parallelogram[0], "Text1(1)=" + parallelogram[1], "Text2(1)="}
-                     << S{} << S{area0, area1} << S{} << 0.0;
-    };
-    page4("t0 h9", 0, 950, {"0", "1", "4"}, {"9", "11"}, "2", "99");
-    page4("t1 h8", 1000, 800, {"1", "2", "5"}, {"8", "10"}, "6", "80");
-    page4("t2 h7", 200, 799, {"2", "3", "6"}, {"7", "9"}, "12", "63");
-    page4("t3 h6", 350, 600, {"3", "4", "7"}, {"6", "8"}, "20", "48");
-    page4("t4 h5", 400, 500, {"4", "5", "8"}, {"5", "7"}, "30", "35");
-    page4("t5 h4", 500, 400, {"5", "6", "9"}, {"4", "6"}, "42", "24");
-    page4("t6 h3", 600, 300, {"6", "7", "10"}, {"3", "5"}, "56", "15");
-    page4("t7 h2", 700, 200, {"7", "8", "11"}, {"2", "4"}, "72", "8");
-    page4("t8 h1", 800, 1, {"8", "9", "12"}, {"1", "3"}, "90", "3");
-    page4("t9 h0", 999, 0, {"9", "10", "13"}, {"0", "2"}, "110", "0");
-    // Top side 2, parallelogram height 3; editing a box leaves the derived ones as drawn.
-    const S drawn4{"Text1(0)=3", "Text2(0)=6"};
-    row(4, "as drawn") << "" << L{200, 300} << drawn4 << S{} << S{"12", "15"} << S{} << 0.0;
-    row(4, "edited bottom side") << "" << L{200, 300} << drawn4 << S{"Text2(0)=5"} << S{"10.5", "15"} << S{} << 0.0;
-    row(4, "edited top side leaves the derived boxes") << "" << L{200, 300} << drawn4 << S{"Text4(0)=5"}
-        << S{"16.5", "15"} << S{} << 0.0;
-    row(4, "edited height") << "" << L{200, 300} << drawn4 << S{"Text1(0)=1"} << S{"4", "15"} << S{} << 0.0;
-    row(4, "edited base") << "" << L{200, 300} << drawn4 << S{"Text1(1)=2.5"} << S{"12", "7.5"} << S{} << 0.0;
-    row(4, "text after a number") << "" << L{200, 300} << drawn4 << S{"Text2(0)=9a"} << S{"16.5", "15"} << S{}
-        << 0.0;
-    row(4, "before any draw") << "" << L{} << S{} << S{} << S{"0", "0"} << S{} << 0.0;
-
-    // Page 5: each row pairs an upper digit x with the lower digit 9 - x.
-    const auto page5 = [](const char *what, L draws, S edits, S upper, S lower, const char *area0,
-                          const char *area1) {
-        row(5, what) << "" << draws
-                     << S{"Text1(0)=" + upper[0], "Text2(0)=" + upper[1], "Text4(0)=" + upper[2],
-                          "Text4(1)=" + lower[0], "Text1(1)=" + lower[1], "Text2(1)=" + lower[2]}
-                     << edits << S{area0, area1} << S{} << 0.0;
-    };
-    page5("x 0, d 9", {0, 950}, {}, {"0", "0", "0"}, {"9", "11", "14"}, "0", "126.5");
-    page5("x 1, d 8", {150, 812}, {}, {"1", "1", "1"}, {"8", "10", "13"}, "1.5", "105");
-    page5("x 2, d 7", {299, 700}, {}, {"2", "2", "2"}, {"7", "9", "12"}, "6", "85.5");
-    page5("x 3, d 6", {305, 6}, {}, {"3", "3", "3"}, {"6", "8", "11"}, "13.5", "68");
-    page5("x 4, d 5", {400, 549}, {}, {"4", "4", "4"}, {"5", "7", "10"}, "24", "52.5");
-    page5("x 5, d 4", {555, 444}, {}, {"5", "5", "5"}, {"4", "6", "9"}, "37.5", "39");
-    page5("x 6, d 3", {61, 333}, {}, {"6", "6", "6"}, {"3", "5", "8"}, "54", "27.5");
-    page5("x 7, d 2", {777, 2}, {}, {"7", "7", "7"}, {"2", "4", "7"}, "73.5", "18");
-    page5("x 8, d 1", {888, 1000}, {}, {"8", "8", "8"}, {"1", "3", "6"}, "96", "10.5");
-    page5("x 9, d 0", {999, 0}, {}, {"9", "9", "9"}, {"0", "2", "5"}, "121.5", "5");
-    page5("edited top side counts", {400, 100}, {"Text2(0)=6"}, {"4", "4", "4"}, {"1", "3", "6"}, "36", "10.5");
-    page5("overhang box is not read", {400, 100}, {"Text4(0)=9"}, {"4", "4", "4"}, {"1", "3", "6"}, "24", "10.5");
-    page5("derived boxes are not refreshed", {400, 900}, {"Text1(1)=5", "Text2(1)=8", "Text4(1)=1"},
-          {"4", "4", "4"}, {"9", "11", "14"}, "24", "22.5");
-    page5("before any draw", {}, {}, {"", "", ""}, {"", "", ""}, "0", "0");
-
-    // Page 6: each row pairs an upper width w with the lower unit length 9 - w.
-    const auto page6 = [](const char *what, L draws, S edits, S upper, S lower, const char *area0,
-                          const char *area1, double unrounded) {
-        row(6, what) << "" << draws
-                     << S{"Text2(0)=" + upper[0], "Text1(0)=" + upper[1], "Text1(1)=" + lower[0],
-                          "Text2(1)=" + lower[1]}
-                     << edits << S{area0, area1} << S{} << unrounded;
-    };
-    page6("w 0, s 9", {0, 950}, {}, {"0", "2"}, {"9", "9"}, "1.57", "324", 0.0);
-    page6("w 1, s 8", {1000, 812}, {}, {"1", "3"}, {"8", "8"}, "6.5325", "256", 6.532500000000001);
-    page6("w 2, s 7", {299, 700}, {}, {"2", "4"}, {"7", "7"}, "14.28", "196", 14.280000000000001);
-    page6("w 3, s 6", {305, 6}, {}, {"3", "5"}, {"6", "6"}, "24.8125", "144", 0.0);
-    page6("w 4, s 5", {400, 549}, {}, {"4", "6"}, {"5", "5"}, "38.13", "100", 0.0);
-    page6("w 5, s 4", {555, 444}, {}, {"5", "7"}, {"4", "4"}, "54.2325", "64", 0.0);
-    page6("w 6, s 3", {61, 333}, {}, {"6", "8"}, {"3", "3"}, "73.12", "36", 0.0);
-    page6("w 7, s 2", {777, 2}, {}, {"7", "9"}, {"2", "2"}, "94.7925", "16", 0.0);
-    page6("w 8, s 1", {888, 100}, {}, {"8", "10"}, {"1", "1"}, "119.25", "4", 0.0);
-    page6("w 9, s 0", {999, 0}, {}, {"9", "11"}, {"0", "0"}, "146.4925", "0", 0.0);
-    page6("edited bottom part counts", {200, 200}, {"Text2(1)=3"}, {"2", "4"}, {"2", "2"}, "14.28", "24", 0.0);
-    page6("height is not refreshed", {100, 200}, {"Text2(0)=5"}, {"1", "3"}, {"2", "2"}, "18.5325", "16", 0.0);
-    page6("before any draw", {}, {}, {"", ""}, {"", ""}, "0", "0", 0.0);
-
-    // Page 7: one drawn digit x; the two half-squares into Label2, the square into Label3.
-    const auto page7 = [](const char *what, L draws, S edits, const char *shown, const char *halfSquares,
-                          const char *square, const char *area) {
-        const QStringList texts = QString(shown).split(' ');
-        S boxes;
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            boxes << QString("Text%1=%2").arg(i + 1).arg(texts[i]);
-        row(7, what) << "" << draws << boxes << edits << S{area}
-                     << S{QString("Label2=") + halfSquares, QString("Label3=") + square} << 0.0;
-    };
-    page7("x 0", {0}, {}, "0 0 0 0 0 0", "0", "0", "0");
-    page7("x 1", {1000}, {}, "1 1.5 1.5 2 3.5 3.5", "7.25", "4", "11.25");
-    page7("x 2", {250}, {}, "2 3 3 4 7 7", "29", "16", "45");
-    page7("x 3", {3}, {}, "3 4.5 4.5 6 10.5 10.5", "65.25", "36", "101.25");
-    page7("x 4", {449}, {}, "4 6 6 8 14 14", "116", "64", "180");
-    page7("x 5", {55}, {}, "5 7.5 7.5 10 17.5 17.5", "181.25", "100", "281.25");
-    page7("x 6", {600}, {}, "6 9 9 12 21 21", "261", "144", "405");
-    page7("x 7", {777}, {}, "7 10.5 10.5 14 24.5 24.5", "355.25", "196", "551.25");
-    page7("x 8", {8}, {}, "8 12 12 16 28 28", "464", "256", "720");
-    page7("x 9", {999}, {}, "9 13.5 13.5 18 31.5 31.5", "587.25", "324", "911.25");
-    page7("edited right side goes negative", {200}, {"Text6=1"}, "2 3 3 4 7 7", "29", "-8", "21");
-    page7("gap and top-left part are not read", {400}, {"Text1=9", "Text2=99"}, "4 6 6 8 14 14", "116", "64",
-          "180");
-    // 0.025000000000000005 shows as 0.025; the unrounded parts would add to -0.00499999999999999.
-    page7("partial areas round through their text", {}, {"Text3=0.2", "Text4=0.3", "Text5=0.1", "Text6=0.1"},
-          "     ", "0.025", "-0.03", "-0.005");
-    page7("before any draw", {}, {}, "     ", "0", "0", "0");
-
-    // Pages 8 to 10: one drawn length d, the rest derived; both partial areas through their labels.
-    const auto hard = [](int number, const char *what, L draws, S shown, S edits, const char *first,
-                         const char *second, const char *area) {
-        row(number, what) << "" << draws << shown << edits << S{area}
-                          << S{QString("Label2=") + first, QString("Label3=") + second} << 0.0;
-    };
-    // Page 8: Text1 height, Text2 length; Text3 … Text6 unseen.
-    const auto page8 = [&](const char *what, int drawn, S boxes, const char *circle, const char *rectangle,
-                           const char *area) {
-        hard(8, what, {drawn},
-             {"Text1=" + boxes[0], "Text2=" + boxes[1], "Text3=" + boxes[2], "Text4=" + boxes[3],
-              "Text5=" + boxes[4], "Text6=" + boxes[4]},
-             {}, circle, rectangle, area);
-    };
-    page8("0", 0, {"0", "0", "0", "0", "0"}, "0", "0", "0");
-    page8("1 from 1000", 1000, {"1", "2.5", "1.5", "2", "3.5"}, "0.785", "1.5", "2.285");
-    page8("2", 2, {"2", "5", "3", "4", "7"}, "3.14", "6", "9.14");
-    page8("3 from 35", 35, {"3", "7.5", "4.5", "6", "10.5"}, "7.065", "13.5", "20.565");
-    page8("4 from 487", 487, {"4", "10", "6", "8", "14"}, "12.56", "24", "36.56");
-    page8("5", 5, {"5", "12.5", "7.5", "10", "17.5"}, "19.625", "37.5", "57.125");
-    page8("6 from 699", 699, {"6", "15", "9", "12", "21"}, "28.26", "54", "82.26");
-    page8("7 from 750", 750, {"7", "17.5", "10.5", "14", "24.5"}, "38.465", "73.5", "111.965");
-    page8("8 from 80", 80, {"8", "20", "12", "16", "28"}, "50.24", "96", "146.24");
-    page8("9 from 999", 999, {"9", "22.5", "13.5", "18", "31.5"}, "63.585", "121.5", "185.085");
-    hard(8, "nothing drawn", {}, {}, {}, "0", "0", "0");
-    hard(8, "length below the height", {500}, {}, {"Text2=2"}, "19.625", "-15", "4.625");
-    hard(8, "empty length", {750}, {}, {"Text2="}, "38.465", "-49", "-10.535");
-    hard(8, "two digits before any draw", {}, {}, {"Text1=10", "Text2=25"}, "78.5", "150", "228.5");
-    hard(8, "a sign alone is 0", {750}, {}, {"Text1=-"}, "0", "0", "0");
-    hard(8, "a point alone is 0", {750}, {}, {"Text1=."}, "0", "0", "0");
-    hard(8, "negative zero rectangle", {}, {}, {"Text1=-2", "Text2=-2"}, "3.14", "0", "3.14");
-    hard(8, "unseen boxes are not read", {750}, {}, {"Text3=1", "Text4=2", "Text5=3", "Text6=4"}, "38.465", "73.5",
-         "111.965");
-
-    // Page 9: the eight pieces of the rectangle's sides; Label2 the four corners, Label3 the rectangle.
-    const auto page9 = [&](const char *what, int drawn, S boxes, const char *triangles, const char *rectangle,
-                           const char *area) {
-        hard(9, what, {drawn},
-             {"Text1=" + boxes[0], "Text2=" + boxes[1], "Text3=" + boxes[2], "Text4=" + boxes[2],
-              "Text5=" + boxes[3], "Text6=" + boxes[3], "Text8=" + boxes[0], "Text9=" + boxes[4]},
-             {}, triangles, rectangle, area);
-    };
-    page9("0", 0, {"0", "0", "0", "0", "0"}, "0", "0", "0");
-    page9("1 from 1000", 1000, {"1", "1.5", "2", "2.5", "3.5"}, "7.625", "15.75", "8.125");
-    page9("2", 2, {"2", "3", "4", "5", "7"}, "30.5", "63", "32.5");
-    page9("3 from 35", 35, {"3", "4.5", "6", "7.5", "10.5"}, "68.625", "141.75", "73.125");
-    page9("4 from 487", 487, {"4", "6", "8", "10", "14"}, "122", "252", "130");
-    page9("5", 5, {"5", "7.5", "10", "12.5", "17.5"}, "190.625", "393.75", "203.125");
-    page9("6 from 699", 699, {"6", "9", "12", "15", "21"}, "274.5", "567", "292.5");
-    page9("7 from 750", 750, {"7", "10.5", "14", "17.5", "24.5"}, "373.625", "771.75", "398.125");
-    page9("8 from 80", 80, {"8", "12", "16", "20", "28"}, "488", "1008", "520");
-    page9("9 from 999", 999, {"9", "13.5", "18", "22.5", "31.5"}, "617.625", "1275.75", "658.125");
-    hard(9, "nothing drawn", {}, {}, {}, "0", "0", "0");
-    hard(9, "top right piece edited", {750}, {}, {"Text9=25"}, "375.375", "784", "408.625");
-    hard(9, "drawn piece edited", {750}, {}, {"Text1=1"}, "342.125", "624.75", "282.625");
-    hard(9, "right upper piece edited", {750}, {}, {"Text8=10"}, "410.375", "771.75", "361.375");
-    hard(9, "negative zero partial areas", {}, {}, {"Text2=-1", "Text3=-1", "Text5=-1", "Text8=-1"}, "0", "0", "0");
-
-    // Page 10: Label2 the big trapezoid, Label3 the notch's two triangles.
-    const auto page10 = [&](const char *what, int drawn, S boxes, const char *trapezoid, const char *triangles,
-                            const char *area) {
-        hard(10, what, {drawn},
-             {"Text1=" + boxes[0], "Text2=" + boxes[1], "Text3=" + boxes[2], "Text4=" + boxes[3],
-              "Text5=" + boxes[4], "Text6=" + boxes[1], "Text8=" + boxes[4], "Text9=" + boxes[5]},
-             {}, trapezoid, triangles, area);
-    };
-    page10("0", 0, {"0", "0", "0", "0", "0", "0"}, "0", "0", "0");
-    page10("1 from 1000", 1000, {"1", "4", "6", "9", "3", "3.5"}, "52.5", "15.5", "37");
-    page10("2", 2, {"2", "8", "12", "18", "6", "7"}, "210", "62", "148");
-    page10("3 from 35", 35, {"3", "12", "18", "27", "9", "10.5"}, "472.5", "139.5", "333");
-    page10("4 from 487", 487, {"4", "16", "24", "36", "12", "14"}, "840", "248", "592");
-    page10("5", 5, {"5", "20", "30", "45", "15", "17.5"}, "1312.5", "387.5", "925");
-    page10("6 from 699", 699, {"6", "24", "36", "54", "18", "21"}, "1890", "558", "1332");
-    page10("7 from 750", 750, {"7", "28", "42", "63", "21", "24.5"}, "2572.5", "759.5", "1813");
-    page10("8 from 80", 80, {"8", "32", "48", "72", "24", "28"}, "3360", "992", "2368");
-    page10("9 from 999", 999, {"9", "36", "54", "81", "27", "31.5"}, "4252.5", "1255.5", "2997");
-    hard(10, "nothing drawn", {}, {}, {}, "0", "0", "0");
-    hard(10, "the unneeded length does not count", {750}, {}, {"Text8=50"}, "2572.5", "759.5", "1813");
-    hard(10, "the unseen box does not count", {750}, {}, {"Text9=1"}, "2572.5", "759.5", "1813");
-    hard(10, "short edge edited", {750}, {}, {"Text1=1"}, "2572.5", "696.5", "1876");
-    hard(10, "upper height edited", {35}, {}, {"Text5=10"}, "495", "147", "348");
-    hard(10, "negative zero partial areas", {}, {}, {"Text5=-1", "Text6=-1"}, "0", "0", "0");
+    QTest::addColumn<const Grading *>("g");
+    for (const Grading &g : kGradings)
+        QTest::addRow("page %d: %s", g.page, g.what) << &g;
 }
 
 // A draw clears the answer boxes, fills the dimension boxes and gives the
 // focus to the first answer; the grading computes every slot from the boxes
 // as they then read, each partial area through its label.
 void PagesTest::grading() {
-    QFETCH(int, number);
-    QFETCH(QString, drawButton);
-    QFETCH(QList<int>, draws);
-    QFETCH(QStringList, shown);
-    QFETCH(QStringList, edits);
-    QFETCH(QStringList, answers);
-    QFETCH(QStringList, partials);
-    QFETCH(double, unrounded);
-    PageVisit v(page(number));
-    QCOMPARE(qsizetype(v.def.problems.size()), answers.size());
-    if (!draws.isEmpty()) {
+    QFETCH(const Grading *, g);
+    PageVisit v(page(g->page));
+    QCOMPARE(qsizetype(v.def.problems.size()), g->answers.size());
+    if (!g->draws.isEmpty()) {
         for (size_t i = 0; i < v.def.problems.size(); ++i)
             v.type(v.def.problems[i].answer, "12");
-        v.drawWith(draws, drawButton.isEmpty() ? nullptr : qPrintable(drawButton));
+        v.drawWith(g->draws, g->drawButton);
         QVERIFY(v.random.values.empty());  // the draw took exactly the row's values, retries included
         QCOMPARE(v.random.reseeds, 1);
         for (size_t i = 0; i < v.def.problems.size(); ++i)
             QVERIFY(v.answerBox(i)->text().isEmpty());
         QCOMPARE(v.page->focusWidget(), v.answerBox(0));
     }
-    for (const QString &s : shown) {
-        const auto [name, text] = nameAndText(s);
-        QCOMPARE(textOf(v, name), text);
+    for (const Shown &s : g->shown)
+        QCOMPARE(textOf(v, s.name), QString::fromUtf8(s.text));
+    QSet<QByteArray> edited;
+    for (const Shown &e : g->edits) {
+        v.type(e.name, QString::fromUtf8(e.text));
+        QCOMPARE(v.box(e.name)->text(), QString::fromUtf8(e.text));
+        edited << e.name;
     }
-    QStringList edited;
-    for (const QString &e : edits) {
-        const auto [name, text] = nameAndText(e);
-        v.type(name, text);
-        QCOMPARE(v.box(name)->text(), text);
-        edited << name;
-    }
-    if (unrounded != 0) {
+    if (g->unrounded != 0) {
         // The operation order decides the last bits of the double.
         pages::Sheet sheet(*v.page);
         const double area = v.def.problems[0].area(sheet).value();
-        QVERIFY2(area == unrounded, qPrintable(QString::number(area, 'g', 17)));
+        QVERIFY2(area == g->unrounded, qPrintable(QString::number(area, 'g', 17)));
     }
     // The partial-area labels keep their design captions until a grading.
-    for (const QString &p : partials) {
-        const auto name = nameAndText(p).first;
-        QCOMPARE(v.label(name)->text(), QString(name));
-    }
+    for (const Shown &p : g->partials)
+        QCOMPARE(v.label(p.name)->text(), QString(p.name));
     for (size_t i = 0; i < v.def.problems.size(); ++i)
-        v.type(v.def.problems[i].answer, answers[qsizetype(i)]);
+        v.type(v.def.problems[i].answer, g->answers[qsizetype(i)]);
     v.grade();
     for (size_t i = 0; i < v.def.problems.size(); ++i) {
-        QCOMPARE(v.answer(i), answers[qsizetype(i)]);
+        QCOMPARE(v.answer(i), g->answers[qsizetype(i)]);
         QCOMPARE(v.mark(i), QString("○"));
     }
-    for (const QString &p : partials) {
-        const auto [name, text] = nameAndText(p);
-        QCOMPARE(v.label(name)->text(), text);
-    }
-    for (const QString &s : shown) {
-        const auto [name, text] = nameAndText(s);
-        if (v.page->box(name) && !edited.contains(name))
-            QCOMPARE(v.box(name)->text(), text);
-    }
+    for (const Shown &p : g->partials)
+        QCOMPARE(v.label(p.name)->text(), QString::fromUtf8(p.text));
+    for (const Shown &s : g->shown)
+        if (v.page->box(s.name) && !edited.contains(s.name))
+            QCOMPARE(v.box(s.name)->text(), QString::fromUtf8(s.text));
     QCOMPARE(v.page->focusWidget(), v.answerBox(0));
     QVERIFY(v.button(v.def.roles.check)->isEnabled());
+}
+
+// Every page has rows of its own above: without them the generic tests would
+// pass a page whose formulas nobody has checked.
+void PagesTest::everyPageHasGradingRows() {
+    QFETCH(int, number);
+    const auto rows = std::ranges::count_if(kGradings, [&](const Grading &g) { return g.page == number; });
+    QVERIFY2(rows > 0, qPrintable(QString("page %1 has no rows in kGradings").arg(number)));
 }
 
 void PagesTest::marksCompareTexts_data() {
@@ -549,70 +732,82 @@ void PagesTest::maximumLengths_data() {
     QTest::addColumn<QStringList>("drawButtons");  // clicked in turn, each drawing `draws`
     QTest::addColumn<QList<int>>("draws");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("kept");  // "box=what typing `typed` leaves"
+    QTest::addColumn<QList<Shown>>("kept");  // each box and what typing `typed` leaves in it
     using L = QList<int>;
     using S = QStringList;
+    using K = QList<Shown>;
     const S none;
     const S one{"Command2"};
-    row(1, "the layout's 2") << none << L{} << "123" << S{"Text1(0)=12"};
-    row(1, "no limit before a draw") << none << L{} << "1.25" << S{"Text1(1)=1.25"};
+    row(1, "the layout's 2") << none << L{} << "123" << K{{"Text1(0)", "12"}};
+    row(1, "no limit before a draw") << none << L{} << "1.25" << K{{"Text1(1)", "1.25"}};
     row(1, "one-digit draw") << one << L{400, 100, 200} << "56"
-                             << S{"Text1(0)=5", "Text1(1)=5", "Text2(1)=5", "Text2(0)=56"};
-    row(1, "answers are not limited") << one << L{400, 100, 200} << "123456" << S{"Text3(0)=123456"};
-    row(1, "the last draw counts") << S{"Command2", "Command3"} << L{400, 100, 200} << "567" << S{"Text1(1)=56"};
+                             << K{{"Text1(0)", "5"}, {"Text1(1)", "5"}, {"Text2(1)", "5"}, {"Text2(0)", "56"}};
+    row(1, "answers are not limited") << one << L{400, 100, 200} << "123456" << K{{"Text3(0)", "123456"}};
+    row(1, "the last draw counts") << S{"Command2", "Command3"} << L{400, 100, 200} << "567" << K{{"Text1(1)", "56"}};
 
     row(2, "before any draw") << none << L{300, 400, 500} << "123456"
-        << S{"Text1(0)=12", "Text2(0)=12", "Text1(1)=123456", "Text2(1)=123456", "Text3(0)=123456", "Text3(1)=123456"};
+        << K{{"Text1(0)", "12"}, {"Text2(0)", "12"}, {"Text1(1)", "123456"}, {"Text2(1)", "123456"},
+             {"Text3(0)", "123456"}, {"Text3(1)", "123456"}};
     row(2, "one-digit draw") << one << L{300, 400, 500} << "123456"
-        << S{"Text1(0)=1", "Text2(0)=12", "Text1(1)=1", "Text2(1)=1", "Text3(0)=123456", "Text3(1)=123456"};
+        << K{{"Text1(0)", "1"}, {"Text2(0)", "12"}, {"Text1(1)", "1"}, {"Text2(1)", "1"}, {"Text3(0)", "123456"},
+             {"Text3(1)", "123456"}};
     row(2, "two-digit draw") << S{"Command3"} << L{300, 400, 500} << "123456"
-        << S{"Text1(0)=12", "Text2(0)=12", "Text1(1)=12", "Text2(1)=12", "Text3(0)=123456", "Text3(1)=123456"};
+        << K{{"Text1(0)", "12"}, {"Text2(0)", "12"}, {"Text1(1)", "12"}, {"Text2(1)", "12"},
+             {"Text3(0)", "123456"}, {"Text3(1)", "123456"}};
     row(2, "the last draw counts") << S{"Command3", "Command2"} << L{300, 400, 500} << "123456"
-        << S{"Text1(0)=1", "Text2(0)=12", "Text1(1)=1", "Text2(1)=1", "Text3(0)=123456", "Text3(1)=123456"};
+        << K{{"Text1(0)", "1"}, {"Text2(0)", "12"}, {"Text1(1)", "1"}, {"Text2(1)", "1"}, {"Text3(0)", "123456"},
+             {"Text3(1)", "123456"}};
 
     row(3, "before any draw") << none << L{300, 400} << "123456"
-                              << S{"Text1(0)=12", "Text1(1)=123456", "Text3(0)=123456", "Text3(1)=123456"};
+                              << K{{"Text1(0)", "12"}, {"Text1(1)", "123456"}, {"Text3(0)", "123456"},
+                                   {"Text3(1)", "123456"}};
     row(3, "one-digit draw") << one << L{300, 400} << "123456"
-                             << S{"Text1(0)=1", "Text1(1)=1", "Text3(0)=123456", "Text3(1)=123456"};
+                             << K{{"Text1(0)", "1"}, {"Text1(1)", "1"}, {"Text3(0)", "123456"}, {"Text3(1)", "123456"}};
     row(3, "two-digit draw") << S{"Command3"} << L{300, 400} << "123456"
-                             << S{"Text1(0)=12", "Text1(1)=12", "Text3(0)=123456", "Text3(1)=123456"};
+                             << K{{"Text1(0)", "12"}, {"Text1(1)", "12"}, {"Text3(0)", "123456"},
+                                  {"Text3(1)", "123456"}};
     row(3, "the last draw counts") << S{"Command2", "Command3"} << L{300, 400} << "123456"
-                                   << S{"Text1(0)=12", "Text1(1)=12", "Text3(0)=123456", "Text3(1)=123456"};
+                                   << K{{"Text1(0)", "12"}, {"Text1(1)", "12"}, {"Text3(0)", "123456"},
+                                        {"Text3(1)", "123456"}};
 
-    row(4, "no limit before a draw") << none << L{} << "1234" << S{"Text4(0)=1234"};
-    row(4, "the layout's 2") << none << L{} << "123" << S{"Text1(0)=12"};
+    row(4, "no limit before a draw") << none << L{} << "1234" << K{{"Text4(0)", "1234"}};
+    row(4, "the layout's 2") << none << L{} << "123" << K{{"Text1(0)", "12"}};
     row(4, "after a draw") << one << L{900, 900} << "123456"
-        << S{"Text4(0)=1", "Text4(1)=1", "Text1(0)=12", "Text2(0)=12", "Text1(1)=123456", "Text3(0)=123456",
-             "Text3(1)=123456"};
+        << K{{"Text4(0)", "1"}, {"Text4(1)", "1"}, {"Text1(0)", "12"}, {"Text2(0)", "12"}, {"Text1(1)", "123456"},
+             {"Text3(0)", "123456"}, {"Text3(1)", "123456"}};
 
     row(5, "before any draw") << none << L{} << "123"
-        << S{"Text1(0)=12", "Text4(1)=123", "Text2(0)=12", "Text4(0)=123", "Text1(1)=123", "Text3(0)=123"};
+        << K{{"Text1(0)", "12"}, {"Text4(1)", "123"}, {"Text2(0)", "12"}, {"Text4(0)", "123"}, {"Text1(1)", "123"},
+             {"Text3(0)", "123"}};
     row(5, "drawn boxes after a draw") << one << L{300, 400} << "123"
-        << S{"Text1(0)=1", "Text4(1)=1", "Text2(0)=12", "Text4(0)=123", "Text1(1)=123", "Text3(0)=123"};
+        << K{{"Text1(0)", "1"}, {"Text4(1)", "1"}, {"Text2(0)", "12"}, {"Text4(0)", "123"}, {"Text1(1)", "123"},
+             {"Text3(0)", "123"}};
 
     row(6, "before any draw") << none << L{} << "123"
-        << S{"Text2(0)=12", "Text1(1)=123", "Text1(0)=12", "Text2(1)=123", "Text3(1)=123"};
+        << K{{"Text2(0)", "12"}, {"Text1(1)", "123"}, {"Text1(0)", "12"}, {"Text2(1)", "123"}, {"Text3(1)", "123"}};
     row(6, "drawn boxes after a draw") << one << L{300, 400} << "123"
-        << S{"Text2(0)=1", "Text1(1)=1", "Text1(0)=12", "Text2(1)=123", "Text3(1)=123"};
+        << K{{"Text2(0)", "1"}, {"Text1(1)", "1"}, {"Text1(0)", "12"}, {"Text2(1)", "123"}, {"Text3(1)", "123"}};
 
-    row(7, "no limit before a draw") << none << L{} << "123" << S{"Text1=123"};
-    row(7, "the drawn box after a draw") << one << L{900} << "12" << S{"Text1=1"};
+    row(7, "no limit before a draw") << none << L{} << "123" << K{{"Text1", "123"}};
+    row(7, "the drawn box after a draw") << one << L{900} << "12" << K{{"Text1", "1"}};
     row(7, "every derived box unlimited") << one << L{900} << "12.5"
-                                          << S{"Text2=12.5", "Text3=12.5", "Text4=12.5", "Text5=12.5", "Text6=12.5"};
+                                          << K{{"Text2", "12.5"}, {"Text3", "12.5"}, {"Text4", "12.5"},
+                                               {"Text5", "12.5"}, {"Text6", "12.5"}};
 
-    row(8, "no limit before a draw") << none << L{} << "12" << S{"Text1=12"};
-    row(8, "only the height after a draw") << one << L{750} << "12" << S{"Text1=1"};
+    row(8, "no limit before a draw") << none << L{} << "12" << K{{"Text1", "12"}};
+    row(8, "only the height after a draw") << one << L{750} << "12" << K{{"Text1", "1"}};
     row(8, "the other boxes unlimited") << one << L{750} << "123.25"
-        << S{"Text2=123.25", "Text3=123.25", "Text4=123.25", "Text5=123.25", "Text6=123.25", "Text7=123.25"};
-    row(8, "a second draw") << S{"Command2", "Command2"} << L{750} << "45" << S{"Text1=4"};
+        << K{{"Text2", "123.25"}, {"Text3", "123.25"}, {"Text4", "123.25"}, {"Text5", "123.25"},
+             {"Text6", "123.25"}, {"Text7", "123.25"}};
+    row(8, "a second draw") << S{"Command2", "Command2"} << L{750} << "45" << K{{"Text1", "4"}};
 
-    const S eight{"Text2=123.25", "Text3=123.25", "Text4=123.25", "Text5=123.25",
-                  "Text6=123.25", "Text7=123.25", "Text8=123.25", "Text9=123.25"};
+    const K eight{{"Text2", "123.25"}, {"Text3", "123.25"}, {"Text4", "123.25"}, {"Text5", "123.25"},
+                  {"Text6", "123.25"}, {"Text7", "123.25"}, {"Text8", "123.25"}, {"Text9", "123.25"}};
     for (int number : {9, 10}) {
-        row(number, "no limit before a draw") << none << L{} << "12" << S{"Text1=12"};
-        row(number, "only the drawn length after a draw") << one << L{750} << "12" << S{"Text1=1"};
+        row(number, "no limit before a draw") << none << L{} << "12" << K{{"Text1", "12"}};
+        row(number, "only the drawn length after a draw") << one << L{750} << "12" << K{{"Text1", "1"}};
         row(number, "the other boxes unlimited") << one << L{750} << "123.25" << eight;
-        row(number, "a second draw") << S{"Command2", "Command2"} << L{750} << "45" << S{"Text1=4"};
+        row(number, "a second draw") << S{"Command2", "Command2"} << L{750} << "45" << K{{"Text1", "4"}};
     }
 }
 
@@ -621,16 +816,15 @@ void PagesTest::maximumLengths() {
     QFETCH(QStringList, drawButtons);
     QFETCH(QList<int>, draws);
     QFETCH(QString, typed);
-    QFETCH(QStringList, kept);
+    QFETCH(QList<Shown>, kept);
     PageVisit v(page(number));
     for (const QString &b : drawButtons) {
         v.drawWith(draws, qPrintable(b));
         QVERIFY(v.random.values.empty());
     }
-    for (const QString &k : kept) {
-        const auto [name, text] = nameAndText(k);
-        v.type(name, typed);
-        QCOMPARE(v.box(name)->text(), text);
+    for (const Shown &k : kept) {
+        v.type(k.name, typed);
+        QCOMPARE(v.box(k.name)->text(), QString::fromUtf8(k.text));
     }
 }
 
@@ -761,7 +955,7 @@ void PagesTest::hintHold_data() {
     QTest::addColumn<QList<int>>("draws");    // none: no draw
     QTest::addColumn<QString>("focused");     // keeps the focus through the hold
     QTest::addColumn<QStringList>("items");   // shown while held, in no particular order
-    QTest::addColumn<QString>("caption");     // "label=text" of a hint item
+    QTest::addColumn<Shown>("caption");       // a hint label and its text
     QTest::addColumn<QRect>("redLine");       // a red hint line's pixels; empty: none checked
     QTest::addColumn<QString>("staying");     // a figure item that shows throughout; empty: none
     const struct {
@@ -769,25 +963,25 @@ void PagesTest::hintHold_data() {
         QList<int> draws;
         const char *focused;
         QStringList items;
-        const char *caption;
+        Shown caption;
         QRect redLine;
         const char *staying;
     } pagesWithHints[] = {
         // The red dotted line that splits the trapezoid at x = 3000 twips.
-        {5, {500, 500}, "Text2(1)", {"Line9", "Label1"}, "Label1=二つに分けてみたり、この形は台形かも？",
+        {5, {500, 500}, "Text2(1)", {"Line9", "Label1"}, {"Label1", "二つに分けてみたり、この形は台形かも？"},
          QRect(198, 66, 5, 68), ""},
         // The red dotted diameter at x = 3000 twips.
         {6, {500, 500}, "Text1(1)", {"Line10", "Line38", "Line39", "Line26", "Line32", "Label1", "Label12"},
-         "Label12=このように線を入れてみましょう", QRect(198, 66, 5, 68), ""},
+         {"Label12", "このように線を入れてみましょう"}, QRect(198, 66, 5, 68), ""},
         // The red dotted cut between the band and the triangle, along y = 2520 twips.
-        {7, {500}, "Text5", {"Line35", "Line36", "Label4"}, "Label4=図形を三つに分けました", QRect(270, 165, 80, 7),
+        {7, {500}, "Text5", {"Line35", "Line36", "Label4"}, {"Label4", "図形を三つに分けました"}, QRect(270, 165, 80, 7),
          ""},
-        {8, {}, "Text2", {"Label1", "Line3", "Line4", "Line5", "Line6", "Shape4", "Shape5"}, "Label1=　円の直径です",
+        {8, {}, "Text2", {"Label1", "Line3", "Line4", "Line5", "Line6", "Shape4", "Shape5"}, {"Label1", "　円の直径です"},
          QRect(), "Shape1"},
         {9, {}, "Text4", {"Label1", "Shape1", "Line29", "Line30", "Line31", "Line32"},
-         "Label1=大きな長方形と４個の三角形で考えてみてください", QRect(), "Line1"},
+         {"Label1", "大きな長方形と４個の三角形で考えてみてください"}, QRect(), "Line1"},
         {10, {}, "Text3", {"Label1", "Line29", "Line30", "Line33", "Line34", "Line35", "Line36"},
-         "Label1=大きな台形と２個の三角形で考えてみてください", QRect(), "Line31"},
+         {"Label1", "大きな台形と２個の三角形で考えてみてください"}, QRect(), "Line31"},
     };
     for (const auto &p : pagesWithHints)
         for (const Qt::MouseButton mouse : {Qt::LeftButton, Qt::RightButton})
@@ -809,7 +1003,7 @@ void PagesTest::hintHold() {
     QFETCH(QList<int>, draws);
     QFETCH(QString, focused);
     QFETCH(QStringList, items);
-    QFETCH(QString, caption);
+    QFETCH(Shown, caption);
     QFETCH(QRect, redLine);
     QFETCH(QString, staying);
     PageVisit v(page(number));
@@ -830,8 +1024,7 @@ void PagesTest::hintHold() {
     QVERIFY(hint->isEnabled());
     QTest::mousePress(hint, mouseButton);
     itemsShown(true);
-    const auto [label, text] = nameAndText(caption);
-    QCOMPARE(v.label(label)->text(), text);
+    QCOMPARE(v.label(caption.name)->text(), QString::fromUtf8(caption.text));
     for (const pages::Slot &s : v.def.problems)
         QVERIFY(!v.item(s.answerLabel)->isVisible());
     QCOMPARE(v.page->focusWidget(), focus);
@@ -846,27 +1039,30 @@ void PagesTest::accessKeys_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<Qt::Key>("drawKey");
     QTest::addColumn<QList<int>>("draws");
-    QTest::addColumn<QStringList>("drawn");  // "box=text"
-    QTest::addColumn<QString>("typed");      // "box=text", typed before Alt+X
+    QTest::addColumn<QList<Shown>>("drawn");
+    QTest::addColumn<Shown>("typed");  // before Alt+X
     QTest::addColumn<QStringList>("marks");
     QTest::addColumn<QStringList>("answers");
     using S = QStringList;
+    using K = QList<Shown>;
     row(1, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600, 100, 500}
-                                << S{"Text1(0)=6", "Text2(0)=6", "Text1(1)=1", "Text2(1)=5"} << "Text3(0)=36"
+                                << K{{"Text1(0)", "6"}, {"Text2(0)", "6"}, {"Text1(1)", "1"},
+                                     {"Text2(1)", "5"}} << Shown{"Text3(0)", "36"}
                                 << S{"○", "×"} << S{"36", "5"};
     row(1, "Alt+B, then Alt+X") << Qt::Key_B << QList<int>{230, 120, 340}
-                                << S{"Text1(0)=23", "Text1(1)=12", "Text2(1)=34"} << "Text3(0)=529" << S{"○", "×"}
+                                << K{{"Text1(0)", "23"}, {"Text1(1)", "12"},
+                                     {"Text2(1)", "34"}} << Shown{"Text3(0)", "529"} << S{"○", "×"}
                                 << S{"529", "408"};
-    row(2, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600, 100, 500} << S{"Text2(0)=6", "Text2(1)=5"}
-                                << "Text3(1)=2.5" << S{"×", "○"} << S{"18", "2.5"};
-    row(2, "Alt+B, then Alt+X") << Qt::Key_B << QList<int>{230, 120, 340} << S{"Text2(0)=23", "Text2(1)=34"}
-                                << "Text3(1)=204" << S{"×", "○"} << S{"264.5", "204"};
-    row(8, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << S{"Text2=15"} << "Text7=82.26" << S{"○"}
-                                << S{"82.26"};
-    row(9, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << S{"Text9=21"} << "Text7=292.5" << S{"○"}
-                                << S{"292.5"};
-    row(10, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << S{"Text4=54"} << "Text7=1332" << S{"○"}
-                                 << S{"1332"};
+    row(2, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600, 100, 500} << K{{"Text2(0)", "6"}, {"Text2(1)", "5"}}
+                                << Shown{"Text3(1)", "2.5"} << S{"×", "○"} << S{"18", "2.5"};
+    row(2, "Alt+B, then Alt+X") << Qt::Key_B << QList<int>{230, 120, 340} << K{{"Text2(0)", "23"}, {"Text2(1)", "34"}}
+                                << Shown{"Text3(1)", "204"} << S{"×", "○"} << S{"264.5", "204"};
+    row(8, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << K{{"Text2", "15"}}
+                                << Shown{"Text7", "82.26"} << S{"○"} << S{"82.26"};
+    row(9, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << K{{"Text9", "21"}}
+                                << Shown{"Text7", "292.5"} << S{"○"} << S{"292.5"};
+    row(10, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << K{{"Text4", "54"}}
+                                 << Shown{"Text7", "1332"} << S{"○"} << S{"1332"};
 }
 
 // An access key clicks its button the way Qt animates it, a moment later.
@@ -874,8 +1070,8 @@ void PagesTest::accessKeys() {
     QFETCH(int, number);
     QFETCH(Qt::Key, drawKey);
     QFETCH(QList<int>, draws);
-    QFETCH(QStringList, drawn);
-    QFETCH(QString, typed);
+    QFETCH(QList<Shown>, drawn);
+    QFETCH(Shown, typed);
     QFETCH(QStringList, marks);
     QFETCH(QStringList, answers);
     PageVisit v(page(number));
@@ -883,12 +1079,9 @@ void PagesTest::accessKeys() {
     v.random.values.insert(v.random.values.end(), draws.begin(), draws.end());
     QTest::keyClick(v.page->windowHandle(), drawKey, Qt::AltModifier);
     QTRY_VERIFY(v.random.values.empty());
-    for (const QString &d : drawn) {
-        const auto [name, text] = nameAndText(d);
-        QCOMPARE(v.box(name)->text(), text);
-    }
-    const auto [box, text] = nameAndText(typed);
-    QTest::keyClicks(v.box(box), text);
+    for (const Shown &d : drawn)
+        QCOMPARE(v.box(d.name)->text(), QString::fromUtf8(d.text));
+    QTest::keyClicks(v.box(typed.name), QString::fromUtf8(typed.text));
     QTest::keyClick(v.page->windowHandle(), Qt::Key_X, Qt::AltModifier);
     QTRY_COMPARE(v.mark(0), marks[0]);
     for (size_t i = 0; i < v.def.problems.size(); ++i) {
@@ -932,27 +1125,26 @@ void PagesTest::hiddenAllVisit() {
 
 void PagesTest::camouflagedControlsShowNothing_data() {
     QTest::addColumn<int>("number");
-    QTest::addColumn<QStringList>("texts");  // "name=text" after a draw of 7 and a grading
+    QTest::addColumn<QList<Shown>>("texts");  // after a draw of 7 and a grading
     QTest::addColumn<QStringList>("names");
-    row(8, "the partial areas and the unseen boxes") << QStringList{"Label3=73.5", "Text5=24.5"}
+    row(8, "the partial areas and the unseen boxes") << QList<Shown>{{"Label3", "73.5"}, {"Text5", "24.5"}}
                                                      << QStringList{"Label2", "Label3", "Text3", "Text4", "Text5", "Text6"};
-    row(9, "the partial areas") << QStringList{"Label2=373.625"} << QStringList{"Label2", "Label3"};
-    row(10, "the partial areas, the unused labels and the unseen box") << QStringList{"Label3=759.5", "Text9=24.5"}
+    row(9, "the partial areas") << QList<Shown>{{"Label2", "373.625"}} << QStringList{"Label2", "Label3"};
+    row(10, "the partial areas, the unused labels and the unseen box") << QList<Shown>{{"Label3", "759.5"},
+                                                                                       {"Text9", "24.5"}}
         << QStringList{"Label2", "Label3", "Label4", "Label10", "Text9"};
 }
 
 // Shown and holding texts, yet painted only in the window's colour.
 void PagesTest::camouflagedControlsShowNothing() {
     QFETCH(int, number);
-    QFETCH(QStringList, texts);
+    QFETCH(QList<Shown>, texts);
     QFETCH(QStringList, names);
     PageVisit v(page(number));
     v.drawWith({750});
     v.grade();
-    for (const QString &t : texts) {
-        const auto [name, text] = nameAndText(t);
-        QCOMPARE(textOf(v, name), text);
-    }
+    for (const Shown &t : texts)
+        QCOMPARE(textOf(v, t.name), QString::fromUtf8(t.text));
     const QImage shot = v.page->grab().toImage();
     for (const QString &name : names) {
         QWidget *w = v.item(qPrintable(name));
@@ -965,172 +1157,86 @@ void PagesTest::camouflagedControlsShowNothing() {
     }
 }
 
-void PagesTest::contentsAndExitButtons_data() {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("contents");
-    QTest::addColumn<QString>("exit");
-    for (int number = 1; number <= 10; ++number)
-        QTest::addRow("page %d", number) << number << (number >= 4 && number <= 6 ? "Command3" : "Command6")
-                                         << "Command5";
-}
-
-// Each asks for its window switch and does nothing else.
+// "目次" asks for the contents page and "終了" for the end, each once and
+// nothing else.
 void PagesTest::contentsAndExitButtons() {
     QFETCH(int, number);
-    QFETCH(QString, contents);
-    QFETCH(QString, exit);
     PageVisit v(page(number));
+    const char *contents = buttonCaptioned(v.def, "目次");
+    const char *exit = buttonCaptioned(v.def, "終了");
+    QVERIFY(contents && exit);
     QSignalSpy contentsAsked(v.page.get(), &pages::ExercisePage::contentsRequested);
     QSignalSpy exitAsked(v.page.get(), &pages::ExercisePage::exitRequested);
-    v.click(qPrintable(contents));
+    v.click(contents);
     QCOMPARE(contentsAsked.count(), 1);
     QCOMPARE(exitAsked.count(), 0);
     QCOMPARE(v.random.reseeds, 0);  // no draw
     for (QLineEdit *b : v.page->findChildren<QLineEdit *>())
         QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName()));
-    v.click(qPrintable(exit));
+    v.click(exit);
     QCOMPARE(exitAsked.count(), 1);
     QCOMPARE(contentsAsked.count(), 1);
 }
 
-void PagesTest::windows_data() {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QSize>("size");
-    const QSize sizes[] = {{461, 467}, {481, 446}, {481, 446}, {481, 455}, {481, 446},
-                           {481, 446}, {551, 446}, {551, 446}, {551, 446}, {551, 446}};
-    for (int number = 1; number <= 10; ++number)
-        QTest::addRow("page %d", number) << number << QString("面積%1").arg(number) << sizes[number - 1];
-}
-
-// Caption, size, no close button; every box empty and every control inside.
+// The caption follows the page's place; the window is its table's size, holds
+// every control as its table places it, has no close button and starts with
+// every box empty.
 void PagesTest::windows() {
     QFETCH(int, number);
-    QFETCH(QString, title);
-    QFETCH(QSize, size);
     PageVisit v(page(number));
-    QCOMPARE(v.page->windowTitle(), title);
-    QCOMPARE(v.page->size(), size);
+    QCOMPARE(v.page->windowTitle(), QString("面積%1").arg(number));
+    const toolkit::WindowSpec &table = v.def.window;
+    QCOMPARE(v.page->size(), QSize(toolkit::pixels(table.clientWidth), toolkit::pixels(table.clientHeight)));
     QVERIFY(!(v.page->windowFlags() & Qt::WindowCloseButtonHint));
     for (const toolkit::Control &c : v.def.window.controls) {
-        QVERIFY2(v.page->rect().contains(v.item(c.name)->geometry()), c.name);
+        QWidget *w = v.item(c.name);
+        QVERIFY2(v.page->rect().contains(w->geometry()), c.name);
+        // Lines and shapes are drawn from their ends; a label that sizes itself keeps its corner.
+        if (c.kind != toolkit::Kind::Line && c.kind != toolkit::Kind::Shape)
+            QCOMPARE(c.isAutoSize ? QRect(w->pos(), c.rect().size()) : w->geometry(), c.rect());
         if (QLineEdit *b = v.page->box(c.name))
             QVERIFY2(b->text().isEmpty(), c.name);
     }
 }
 
-void PagesTest::spotChecks_data() {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QVariantMap>("wanted");  // class, geometry, topLeft, text, toolTip, fontPixels, bold, alignLeft, autoSize
-    const auto spot = [](int number, const char *name, QVariantMap wanted) {
-        QTest::addRow("page %d: %s", number, name) << number << QString(name) << wanted;
-    };
-    const auto full = [&](int number, const char *name, const char *className, QRect pixels, const char *caption,
-                          const char *tooltip, int fontPixels) {
-        spot(number, name,
-             {{"class", className}, {"geometry", pixels}, {"text", QString(caption)}, {"toolTip", QString(tooltip)},
-              {"fontPixels", fontPixels}});
-    };
-    full(2, "Command3", "QPushButton", {80, 408, 65, 33}, "出題2桁(&B)", "（Ａｌｔ キー）＋ (Ｂ)", 12);
-    full(2, "Command2", "QPushButton", {8, 408, 65, 33}, "出題1桁(&V)", "", 12);
-    full(2, "Command1", "QPushButton", {152, 408, 65, 33}, "さいてん(&X)", "", 12);
-    full(2, "Text3(0)", "QLineEdit", {264, 136, 169, 33}, "", "", 27);
-    full(2, "Text1(1)", "QLineEdit", {8, 272, 33, 25}, "", "", 16);
-    full(2, "Label6(1)", "toolkit::CaptionLabel", {432, 336, 49, 25}, "ｃ㎡", "", 16);
-    full(2, "Label4(0)", "toolkit::CaptionLabel", {24, 48, 91, 12}, "三角形　ヘルプ？", "底辺×高さ÷２　です", 12);
-    full(2, "Label5", "toolkit::CaptionLabel", {8, 8, 161, 25}, "ポコナ2", "", 21);
-    full(2, "Label11", "toolkit::CaptionLabel", {96, 256, 145, 113}, "", "", 12);
-
-    full(3, "Command2", "QPushButton", {16, 400, 65, 33}, "出題1桁(&V)", "（Ａｌｔ キー）＋ (Ｖ)", 12);
-    full(3, "Command3", "QPushButton", {88, 400, 65, 33}, "出題2桁(&B)", "", 12);
-    full(3, "Command4", "toolkit::HoldButton", {232, 400, 81, 33}, "こたえあわせ", "", 12);
-    full(3, "Text3(0)", "QLineEdit", {256, 136, 185, 36}, "", "", 27);
-    full(3, "Label11", "toolkit::CaptionLabel", {8, 248, 89, 41}, "直径（ちょっけい）", "", 16);
-    full(3, "Label13(0)", "toolkit::CaptionLabel", {168, 120, 17, 17}, "・", "", 21);
-    full(3, "Label4(0)", "toolkit::CaptionLabel", {16, 48, 67, 12}, "円　ヘルプ？", "半径×半径×π（3.14）　です", 12);
-    full(3, "Shape2", "toolkit::ShapeItem", {136, 256, 81, 73}, "", "", 12);
-
-    full(4, "Command2", "QPushButton", {8, 408, 65, 33}, "出題(&V)", "（Ａｌｔ キー）＋ (Ｖ)", 12);
-    full(4, "Command1", "QPushButton", {80, 408, 73, 33}, "さいてん(&X)", "", 12);
-    full(4, "Command3", "QPushButton", {328, 408, 49, 33}, "目次", "", 12);
-    full(4, "Text4(0)", "QLineEdit", {176, 32, 41, 25}, "", "", 16);
-    full(4, "Text3(1)", "QLineEdit", {304, 336, 129, 31}, "", "", 27);
-    full(4, "Label1", "toolkit::CaptionLabel", {8, 232, 137, 17}, "平行四辺形　ヘルプ？？", "底辺×高さ", 12);
-    full(4, "Label4", "toolkit::CaptionLabel", {16, 48, 90, 12}, "台形　ヘルプ？？", "（上辺＋下辺）×高さ÷２", 12);
-    full(4, "Label12", "toolkit::CaptionLabel", {88, 64, 201, 121}, "", "", 12);
-    // Unlike the other help labels, these two are left-aligned, and Label1 keeps its size.
-    spot(4, "Label1 aligned", {{"alignLeft", true}, {"autoSize", false}});
-    spot(4, "Label4 aligned", {{"alignLeft", true}, {"autoSize", true}});
-
-    spot(5, "Text3(1)", {{"geometry", QRect(304, 336, 129, 31)}, {"fontPixels", 27}});  // 20.25 points
-    spot(5, "Label8(0)", {{"topLeft", QPoint(333, 64)}, {"fontPixels", 48}});           // 36 points
-    spot(5, "Label4", {{"toolTip", "わかりやすい形にわけて計算しましょう"}});
-    spot(5, "Command2", {{"toolTip", "（Ａｌｔ キー）＋ (Ｖ)"}});
-    spot(5, "Command1", {{"toolTip", ""}});
-    spot(5, "Label10(0)", {{"text", "ｃｍ"}});
-    spot(5, "Label6(1)", {{"text", "ｃ㎡"}});
-
-    spot(6, "Text3(0)", {{"geometry", QRect(280, 136, 169, 36)}});
-    spot(6, "Label8(1)", {{"topLeft", QPoint(303, 224)}, {"fontPixels", 37}});  // 27.75 points
-    spot(6, "Label4", {{"geometry", QRect(8, 40, 65, 17)}, {"toolTip", "わかりやすい形にわけて計算しましょう"}});
-    spot(6, "Label1", {{"text", "半円の直径になりますね！"}});
-    spot(6, "Command6", {{"text", "ヒント"}});
-    spot(6, "Command2", {{"toolTip", "（Ａｌｔ キー）＋ (Ｖ)"}});
-
-    spot(7, "Text7", {{"geometry", QRect(288, 360, 121, 25)}, {"fontPixels", 15}, {"bold", true}});  // 11.25 points
-    spot(7, "Command2", {{"fontPixels", 12}, {"bold", false}});  // 9 points, regular
-    spot(7, "Label1", {{"text", "45°"}});
-    spot(7, "Label10", {{"text", "単位（ｃｍ）"}});
-    spot(7, "Label5", {{"geometry", QRect(0, 0, 161, 25)}});
-    spot(7, "Command3", {{"text", "ヒント"}});
-
-    spot(8, "Shape2", {{"geometry", QRect(256, 104, 105, 121)}});
-    spot(8, "Text7", {{"geometry", QRect(288, 360, 121, 25)}});
-    spot(9, "Shape1", {{"geometry", QRect(112, 104, 217, 169)}});
-    spot(9, "Text9", {{"geometry", QRect(208, 56, 65, 18)}});
-    spot(10, "Label12", {{"geometry", QRect(16, 56, 417, 281)}});
-    spot(10, "Text9", {{"geometry", QRect(328, 32, 65, 18)}});
-    for (int number : {8, 9, 10}) {
-        spot(number, "Command2", {{"toolTip", "（Ａｌｔ キー）＋ (Ｖ)"}});
-        spot(number, "Command1", {{"toolTip", ""}});
-    }
-}
-
-// Controls that no other test looks at, as the layouts place and style them.
-void PagesTest::spotChecks() {
+// Every control as its table row describes it, once the page has loaded:
+// its kind of widget, caption, tooltip, font, alignment and sizing. (Places
+// and sizes: windows; how points become pixels: test_toolkit.)
+void PagesTest::controlsShowTheirRows() {
     QFETCH(int, number);
-    QFETCH(QString, name);
-    QFETCH(QVariantMap, wanted);
     PageVisit v(page(number));
-    QWidget *w = v.item(qPrintable(name.section(' ', 0, 0)));
-    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
-        const QString &what = it.key();
-        const QVariant &value = it.value();
-        if (what == "class") {
-            QVERIFY2(w->inherits(qPrintable(value.toString())), w->metaObject()->className());
-        } else if (what == "geometry") {
-            QCOMPARE(w->geometry(), value.toRect());
-        } else if (what == "topLeft") {
-            QCOMPARE(w->geometry().topLeft(), value.toPoint());
-        } else if (what == "text") {
-            if (auto *b = qobject_cast<QPushButton *>(w))
-                QCOMPARE(b->text(), value.toString());
-            else if (auto *l = qobject_cast<QLabel *>(w))
-                QCOMPARE(l->text(), value.toString());
-        } else if (what == "toolTip") {
-            QCOMPARE(w->toolTip(), value.toString());
-        } else if (what == "fontPixels") {
-            QCOMPARE(w->font().pixelSize(), value.toInt());
-        } else if (what == "bold") {
-            QCOMPARE(w->font().bold(), value.toBool());
-        } else if (what == "alignLeft") {
-            QCOMPARE(bool(qobject_cast<QLabel *>(w)->alignment() & Qt::AlignLeft), value.toBool());
-        } else if (what == "autoSize") {
-            QCOMPARE(v.page->label(qPrintable(name.section(' ', 0, 0)))->isAutoSize(), value.toBool());
-        } else {
-            QFAIL(qPrintable("no check named " + what));
+    const std::set<std::string_view> held{v.def.roles.check, v.def.roles.hint ? v.def.roles.hint : ""};
+    for (const toolkit::Control &c : v.def.window.controls) {
+        QWidget *w = v.item(c.name);
+        const auto where = [&](const char *what) { return qPrintable(QString("%1: %2").arg(c.name, what)); };
+        switch (c.kind) {
+        case toolkit::Kind::Button:
+            QVERIFY2(qobject_cast<QPushButton *>(w), where("a button"));
+            QVERIFY2(bool(qobject_cast<toolkit::HoldButton *>(w)) == held.contains(c.name), where("held or clicked"));
+            QCOMPARE(v.button(c.name)->text(), QString::fromUtf8(c.caption));
+            break;
+        case toolkit::Kind::TextBox:
+            QCOMPARE(bool(v.box(c.name)->alignment() & Qt::AlignHCenter), c.isCentred);
+            break;
+        case toolkit::Kind::Label: {
+            auto *l = qobject_cast<toolkit::CaptionLabel *>(v.label(c.name));
+            QVERIFY2(l, where("a label"));
+            QCOMPARE(l->text(), QString::fromUtf8(c.caption));
+            QCOMPARE(bool(l->alignment() & Qt::AlignHCenter), c.isCentred);
+            QCOMPARE(bool(l->alignment() & Qt::AlignLeft), !c.isCentred);
+            QCOMPARE(l->isAutoSize(), c.isAutoSize);
+            break;
         }
+        case toolkit::Kind::Line: QVERIFY2(qobject_cast<toolkit::LineItem *>(w), where("a line")); break;
+        case toolkit::Kind::Shape: QVERIFY2(qobject_cast<toolkit::ShapeItem *>(w), where("a shape")); break;
+        }
+        QCOMPARE(w->toolTip(), QString::fromUtf8(c.tooltipText ? c.tooltipText : ""));
+        if (c.kind == toolkit::Kind::Line || c.kind == toolkit::Kind::Shape)
+            continue;
+        // A control without a font of its own has the window's.
+        const QFont wanted = toolkit::layoutFont(c.fontSpec.isSet() ? c.fontSpec : v.def.window.font);
+        QVERIFY2(w->font().pixelSize() == wanted.pixelSize(), where("font size"));
+        QVERIFY2(w->font().bold() == wanted.bold(), where("bold"));
     }
 }
 

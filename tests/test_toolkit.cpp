@@ -81,6 +81,7 @@ private slots:
     void boxesHintNumberEntry();
     void hintsFilterNothing_data();
     void hintsFilterNothing();
+    void everyPageBoxHintsNumberEntry_data() { testing::addPages(); }
     void everyPageBoxHintsNumberEntry();
     void holdOutlivesAMessage_data();
     void holdOutlivesAMessage();
@@ -127,6 +128,11 @@ void ToolkitTest::fontSizes_data() {
     QTest::newRow("12 points bold") << 12.0 << true << 16;
     QTest::newRow("11.25 points") << 11.25 << false << 15;
     QTest::newRow("20.25 points bold") << 20.25 << true << 27;
+    // The other sizes the pages' tables give.
+    QTest::newRow("9.75 points bold") << 9.75 << true << 13;
+    QTest::newRow("15.75 points bold") << 15.75 << true << 21;
+    QTest::newRow("27.75 points bold") << 27.75 << true << 37;
+    QTest::newRow("36 points bold") << 36.0 << true << 48;
     QTest::newRow("no size: the default 9 points") << 0.0 << false << 12;
 }
 
@@ -323,21 +329,29 @@ void ToolkitTest::hintsFilterNothing() {
     QCOMPARE(b->text(), keys + committed);
 }
 
+// The hints hold on every page while it is used: after each of its draws
+// (which clear boxes, set their maximum lengths and write lengths) and a
+// grading, each box still asks the input method for number entry.
 void ToolkitTest::everyPageBoxHintsNumberEntry() {
-    int pagesSeen = 0;
-    for (const pages::PageEntry &entry : pages::pageEntries()) {
-        if (!entry.definition)
-            continue;
-        testing::ScriptedRandom random;
-        pages::ExercisePage page(entry.definition(), random);
-        const auto boxes = page.findChildren<QLineEdit *>();
-        QVERIFY2(!boxes.isEmpty(), entry.number);
-        for (const QLineEdit *b : boxes)
-            QVERIFY2((b->inputMethodHints() & kNumberHints) == kNumberHints,
-                     qPrintable(QString("page %1, %2").arg(entry.number, b->objectName())));
-        ++pagesSeen;
+    QFETCH(int, number);
+    testing::PageVisit v(pages::pageEntries()[size_t(number) - 1].definition());
+    for (const pages::Draw &d : v.def.draws) {
+        // Differing digits, none 9 or 0, which some draws refuse; enough for any retries.
+        for (int i = 0; i < 20; ++i)
+            v.random.push({300, 500, 700, 200, 400, 600, 800, 100});
+        v.click(d.button);
     }
-    QVERIFY(pagesSeen > 0);
+    v.grade();
+    const auto boxes = v.page->findChildren<QLineEdit *>();
+    QVERIFY(!boxes.isEmpty());
+    for (QLineEdit *b : boxes) {
+        if (!b->isVisible())
+            continue;
+        b->setFocus();
+        const auto hints = Qt::InputMethodHints(b->inputMethodQuery(Qt::ImHints).toInt());
+        QVERIFY2((hints & kNumberHints) == kNumberHints, qPrintable(b->objectName()));
+        QVERIFY2(b->testAttribute(Qt::WA_InputMethodEnabled), qPrintable(b->objectName()));
+    }
 }
 
 void ToolkitTest::holdOutlivesAMessage_data() {

@@ -200,7 +200,7 @@ Key readKey(const QStringList &sheets, int set = 0) {
 
 const pages::PageDefinition *pageCaptioned(const QString &caption) {
     for (const pages::PageEntry &e : pages::pageEntries())
-        if (e.definition && caption == QString::fromUtf8(e.definition().window.caption))
+        if (caption == QString::fromUtf8(e.definition().window.caption))
             return &e.definition();
     return nullptr;
 }
@@ -208,7 +208,7 @@ const pages::PageDefinition *pageCaptioned(const QString &caption) {
 QStringList captionsOf(const QString &list) {
     QStringList captions;
     for (const pages::PageEntry &e : pages::pageEntries())
-        if (e.definition && (list == "all" || list.split(',').contains(QString::fromLatin1(e.number))))
+        if (list == "all" || list.split(',').contains(QString::fromLatin1(e.number)))
             captions << QString::fromUtf8(e.definition().window.caption);
     if (list != "all")
         std::ranges::sort(captions, {}, [&](const QString &c) { return list.split(',').indexOf(c.mid(2)); });

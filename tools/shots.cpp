@@ -55,8 +55,6 @@ int main(int argc, char **argv) {
     pages::SeededRandom random(20261222);
     const auto entries = pages::pageEntries();
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (!entries[i].definition)
-            continue;
         const pages::PageDefinition &def = entries[i].definition();
         pages::ExercisePage page(def, random);
         page.showCentred();

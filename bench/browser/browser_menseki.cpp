@@ -13,6 +13,7 @@
 // thread got round to it: while the program is busy loading the browser ahead
 // of the click, a pupil's click would wait too.
 #include "application.h"
+#include "contentspage.h"
 #include "memory.h"
 #include "navigator.h"
 #include "random.h"
@@ -54,7 +55,7 @@ int main(int argc, char **argv) {
         residentBeforeClick = bench::residentMiB();
         if (tap) {
             QWidget *contents = navigator.mainWindow();
-            button = contents->findChild<QPushButton *>(QStringLiteral("Command12"));
+            button = qobject_cast<shell::ContentsPage *>(contents)->homePageButton();
             const QPoint at = button->mapTo(contents, button->rect().center());
             QTest::touchEvent(contents, finger).press(0, at, contents);
             QTest::touchEvent(contents, finger).release(0, at, contents);
@@ -80,11 +81,12 @@ int main(int argc, char **argv) {
         return app.exec();
     }
     QTimer::singleShot(300, &app, [&] {
-        button = navigator.mainWindow()->findChild<QPushButton *>(QStringLiteral("Command12"));
-        if (!button) {
+        auto *contents = qobject_cast<shell::ContentsPage *>(navigator.mainWindow());
+        if (!contents) {
             QCoreApplication::exit(3);
             return;
         }
+        button = contents->homePageButton();
         sincePointed.start();
         QCursor::setPos(button->mapToGlobal(button->rect().center()));
         if (dwellMs > 0)

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The behaviour that the ten exercise pages share.
+// The behaviour that the exercise pages share.
 #pragma once
 
 #include "layoutwindow.h"
@@ -41,9 +41,16 @@ struct Slot {
     Real (*area)(Sheet &);    // in the exact operation order of the page's formula
 };
 
+// The label that names a page's topic beside its button on the contents page.
+struct Topic {
+    const char *text;
+    toolkit::FontSpec font;
+};
+
 // Everything one page adds to the framework.
 struct PageDefinition {
     toolkit::WindowSpec window;
+    Topic topic;
     Roles roles;
     std::vector<Draw> draws;
     std::vector<Slot> problems;

@@ -88,6 +88,7 @@ const std::vector<const char *> kLimits = {"Text1(0)", "Text1(1)", "Text2(1)"};
 const PageDefinition &page01() {
     static const PageDefinition page{
         .window = {"Form1", "面積1", 6915, 7005, kBlue, {}, kLayout},
+        .topic = {"正方形と長方形の面積", kLongTopic},
         .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6"},
         .draws = {{"Command2", 1, kClears, kLimits, fill}, {"Command3", 2, kClears, kLimits, fill}},
         .problems = {

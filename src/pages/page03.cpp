@@ -77,6 +77,7 @@ const std::vector<const char *> kLimits = {"Text1(0)", "Text1(1)"};
 const PageDefinition &page03() {
     static const PageDefinition page{
         .window = {"Form3", "面積3", 7215, 6690, kBlue, {}, kLayout},
+        .topic = {"円の面積", kTopic},
         .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6"},
         .draws = {{"Command2", 1, kClears, kLimits, fill}, {"Command3", 2, kClears, kLimits, fill}},
         .problems = {

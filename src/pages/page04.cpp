@@ -110,6 +110,7 @@ const std::vector<const char *> kLimits = {"Text4(0)", "Text4(1)"};
 const PageDefinition &page04() {
     static const PageDefinition page{
         .window = {"Form4", "面積4", 7215, 6825, kBlue, {}, kLayout},
+        .topic = {"台形と平行四辺形の面積", kLongTopic},
         .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command3"},
         .draws = {{"Command2", 1, kClears, kLimits, fill}},
         .problems = {

@@ -112,6 +112,7 @@ const std::vector<const char *> kLimits = {"Text1(0)", "Text4(1)"};
 const PageDefinition &page05() {
     static const PageDefinition page{
         .window = {"Form5", "面積5", 7215, 6690, kBlue, {}, kLayout},
+        .topic = {"応用問題", kTopic},
         .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command3", .hint = "Command6"},
         .draws = {{"Command2", 1, kClears, kLimits, fill}},
         .problems = {

@@ -124,6 +124,7 @@ const std::vector<const char *> kLimits = {"Text2(0)", "Text1(1)"};
 const PageDefinition &page06() {
     static const PageDefinition page{
         .window = {"Form6", "面積6", 7215, 6690, kBlue, {}, kLayout},
+        .topic = {"応用問題", kTopic},
         .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command3", .hint = "Command6"},
         .draws = {{"Command2", 1, kClears, kLimits, fill}},
         .problems = {

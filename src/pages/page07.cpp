@@ -107,6 +107,7 @@ Real polygon(Sheet &s) {
 const PageDefinition &page07() {
     static const PageDefinition page{
         .window = {"Form7", "面積7", 8265, 6690, kBlue, {9.75, Weight::Bold}, kLayout},
+        .topic = {"応用問題（難）", kTopic},
         .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .hint = "Command3"},
         .draws = {{"Command2", 1, {"Text7"}, {"Text1"}, fill}},
         .problems = {{.answer = "Text7", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = polygon}},

@@ -104,6 +104,7 @@ Real quadrilateral(Sheet &s) {
 const PageDefinition &page09() {
     static const PageDefinition page{
         .window = {"Form9", "面積9", 8265, 6690, kBlue, {}, kLayout},
+        .topic = {"応用問題（難）", kTopic},
         .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .hint = "Command3"},
         .draws = {{"Command2", 1, {"Text7"}, {"Text1"}, fill}},
         .problems = {{.answer = "Text7", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = quadrilateral}},

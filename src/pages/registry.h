@@ -3,8 +3,6 @@
 // The list of exercise pages that the contents page offers.
 #pragma once
 
-#include "layout.h"
-
 #include <span>
 
 namespace pages {
@@ -12,13 +10,12 @@ namespace pages {
 struct PageDefinition;
 
 struct PageEntry {
-    const char *number;              // caption of the contents page's button
-    const char *topic;               // caption of the label beside it
-    toolkit::FontSpec topicFont;
-    const PageDefinition &(*definition)();  // nullptr while the page is not built yet
+    const char *number;                     // the page's place in the list: its contents button's caption
+    const PageDefinition &(*definition)();  // its table, formulas and topic, built on first use
 };
 
-// Pages 1 to 10, in order.
+// The program's pages, in the contents page's order (MENSEKI_PAGES in
+// src/pages/CMakeLists.txt).
 std::span<const PageEntry> pageEntries();
 
 }  // namespace pages

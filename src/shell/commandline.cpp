@@ -211,7 +211,7 @@ QStringList argumentsOf(int argc, char **argv) {
 
 std::string usageText() {
     std::string text = "Usage: " + programName + " [OPTION]...\n" +
-                       "An area drill in Japanese for elementary-school pupils: ten exercise\n"
+                       "An area drill in Japanese for elementary-school pupils: exercise\n"
                        "pages on the area of plane figures and a contents page. Without options\n"
                        "it opens exercise page 1; with --worksheet it writes the pages' problems\n"
                        "as A4 worksheets with an answer key into a PDF, without any window.\n\nOptions:\n";

@@ -3,6 +3,7 @@
 // The contents page's layout, generated from the page registry.
 #include "contentspage.h"
 
+#include "exercisepage.h"
 #include "idlewatch.h"
 #include "palette.h"
 
@@ -35,12 +36,17 @@ constexpr int kPageButtonWidth = 615, kTopicWidth = 1935;
 constexpr int kHomePageLeft = 600, kHomePageWidth = 2655;
 constexpr int kExitLeft = 3960, kExitWidth = 1935;
 constexpr int kClientWidth = 6630, kBottomMargin = 210;
+// The layout names the buttons of ten pages and, after them, the exit and
+// home-page buttons.
+constexpr size_t kNamedPages = 10;
 
 }  // namespace
 
 // The controls of one contents page with the names and texts they point to.
-// Buttons are Command1 … CommandN for the N pages, then the exit and home-page
-// buttons; topic labels are Label1 … LabelN.
+// Pages 1 to 10 have the buttons Command1 … Command10, and the exit and
+// home-page buttons are Command11 and Command12 whatever the count, so that
+// no name moves when a page is added; further pages' buttons go on from
+// Command13. Topic labels are Label1 … LabelN.
 struct ContentsLayout {
     explicit ContentsLayout(std::span<const pages::PageEntry> entries) : pages(entries) {
         const size_t n = pages.size();
@@ -48,8 +54,9 @@ struct ContentsLayout {
         const int bottomRowTop = kFirstRowTop + kRowStep * int(rows);
         const auto text = [this](std::string s) { return texts.emplace_back(std::move(s)).c_str(); };
         const auto command = [&](size_t number) { return text("Command" + std::to_string(number)); };
-        exit = command(n + 1);
-        homePage = command(n + 2);
+        exit = command(kNamedPages + 1);
+        homePage = command(kNamedPages + 2);
+        const auto pageButton = [&](size_t number) { return command(number <= kNamedPages ? number : number + 2); };
 
         controls.push_back(button(homePage, {kHomePageLeft, bottomRowTop, kHomePageWidth, kRowHeight},
                                   "ホームページへようこそ", kHomePageGreen));
@@ -60,9 +67,9 @@ struct ContentsLayout {
         pageButtons.resize(n);
         for (size_t i = n; i-- > 0;) {
             const auto [column, top] = place(i);
-            pageButtons[i] = command(i + 1);
+            pageButtons[i] = pageButton(i + 1);
             // A page button's caption is its number alone; a screen reader says the topic with it.
-            const char *spoken = text(std::string(pages[i].number) + "　" + pages[i].topic);
+            const char *spoken = text(std::string(pages[i].number) + "　" + pages[i].definition().topic.text);
             controls.push_back(button(pageButtons[i], {column.buttonLeft, top, kPageButtonWidth, kRowHeight},
                                       pages[i].number, kGreen)
                                    .bold(12)
@@ -70,12 +77,13 @@ struct ContentsLayout {
         }
         for (size_t i = n; i-- > 0;) {
             const auto [column, top] = place(i);
+            const pages::Topic &topic = pages[i].definition().topic;
             controls.push_back(label(text("Label" + std::to_string(i + 1)), {column.topicLeft, top, kTopicWidth, kRowHeight},
-                                     pages[i].topic)
+                                     topic.text)
                                    .back(kTopicBack)
                                    .bordered()
                                    .centred()
-                                   .font(pages[i].topicFont.points, pages[i].topicFont.weight));
+                                   .font(topic.font.points, topic.font.weight));
         }
         window = {"Form20", "目次", kClientWidth, bottomRowTop + kRowHeight + kBottomMargin, kWindowGrey, {}, controls};
     }

@@ -39,7 +39,7 @@ void Navigator::showContents() {
 }
 
 void Navigator::showPage(int index) {
-    if (ending_ || index < 0 || size_t(index) >= pages_.size() || !pages_[size_t(index)].definition)
+    if (ending_ || index < 0 || size_t(index) >= pages_.size())
         return;
     auto *page = new pages::ExercisePage(pages_[size_t(index)].definition(), random_);
     connect(page, &pages::ExercisePage::contentsRequested, this, &Navigator::showContents);

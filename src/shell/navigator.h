@@ -37,7 +37,7 @@ public:
     void start();
     // WindowSwitch: unloads the open main window and opens the target afresh.
     void showContents();
-    // A page not built yet, or none at that index, leaves everything as it is.
+    // An index with no page leaves everything as it is.
     void showPage(int index);
     // Closes every window at once and ends the program.
     void end();

@@ -43,7 +43,7 @@ constexpr qreal kKeySectionGap = 16;
 QFont font(double points, Weight weight = Weight::Regular) { return toolkit::layoutFont({points, weight}); }
 
 QString title(const pages::PageEntry &entry) {
-    return QString::fromUtf8(entry.definition().window.caption) + QStringLiteral("　") + QString::fromUtf8(entry.topic);
+    return QString::fromUtf8(entry.definition().window.caption) + QStringLiteral("　") + QString::fromUtf8(entry.definition().topic.text);
 }
 
 QString number(int problem) { return QStringLiteral("(%1)").arg(problem); }
@@ -374,13 +374,12 @@ std::vector<const pages::PageEntry *> pagesFromList(const QString &list) {
     const auto entries = pages::pageEntries();
     if (list == QLatin1String("all")) {
         for (const pages::PageEntry &e : entries)
-            if (e.definition)
-                chosen.push_back(&e);
+            chosen.push_back(&e);
         return chosen;
     }
     for (const QString &item : list.split(QLatin1Char(','))) {
         const auto it = std::find_if(entries.begin(), entries.end(), [&](const pages::PageEntry &e) {
-            return e.definition && item == QLatin1String(e.number);
+            return item == QLatin1String(e.number);
         });
         if (it == entries.end())
             return {};

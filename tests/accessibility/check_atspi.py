@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads menseki through the AT-SPI accessibility bus, as a screen reader does.
 
-Run inside its own session bus: dbus-run-session -- check_atspi.py PROGRAM.
+Run inside its own session bus: dbus-run-session -- check_atspi.py PROGRAM PAGE_COUNT,
+where PAGE_COUNT is the number of exercise pages the program was built with.
 Starts PROGRAM, checks page 1's names, roles and states, draws and grades
 through the buttons' actions, reads the marks, opens the contents page and
 ends the program with its exit button.
@@ -138,9 +139,7 @@ PAGE1_BOXES = ["正方形のたての辺の長さ" + CM, "正方形のよこの�
 PAGE1_BUTTONS = ["出題1桁(V)", "出題2桁(B)", "さいてん(X)", "こたえあわせ", "目次", "終了"]
 PAGE1_PANELS = ["正方形の図", "長方形の図"]
 MARKS = {"○", "×"}
-CONTENTS_BUTTONS = ["1　正方形と長方形の面積", "2　三角形の面積", "3　円の面積", "4　台形と平行四辺形の面積",
-                    "5　応用問題", "6　応用問題", "7　応用問題（難）", "8　応用問題（難）", "9　応用問題（難）",
-                    "10　応用問題（難）", "終了", "ホームページへようこそ"]
+CONTENTS_OTHER_BUTTONS = ["終了", "ホームページへようこそ"]
 
 
 def marks_in(frame):
@@ -187,21 +186,28 @@ def check_page1(app, t):
     press(button["目次"])
 
 
-def check_contents(app, t):
+def check_contents(app, t, page_count):
     frame = find_frame(app, "目次")
     wait_for("page 1 to close", lambda: not any(name(w) == "面積1" for w in fresh(app) if w is not None))
     found = [name(c) for c in controls(frame, pyatspi.ROLE_PUSH_BUTTON)]
-    t.equal("contents: every button and its name", sorted(found), sorted(CONTENTS_BUTTONS))
-    first = one(frame, pyatspi.ROLE_PUSH_BUTTON, CONTENTS_BUTTONS[0])
-    t.true("contents: button 1 has the focus", wait_for("the focus on button 1", lambda: focused(first)))
+    page_buttons = [b for b in found if b not in CONTENTS_OTHER_BUTTONS]
+    t.equal("contents: the exit and home-page buttons are read", sorted(set(found) - set(page_buttons)),
+            sorted(CONTENTS_OTHER_BUTTONS))
+    # A page button says its number, then its topic.
+    said = [b.split("　", 1) for b in page_buttons]
+    t.equal("contents: a button for every page, each read with its number",
+            sorted(int(s[0]) for s in said if s[0].isdigit()), list(range(1, page_count + 1)))
     topics = [name(c) for c in controls(frame, pyatspi.ROLE_LABEL) if showing(c)]
     t.true("contents: the topic labels are read", "正方形と長方形の面積" in topics and "円の面積" in topics)
+    t.equal("contents: each page button reads the topic beside it", sorted(s[-1] for s in said), sorted(topics))
+    first = one(frame, pyatspi.ROLE_PUSH_BUTTON, "1　正方形と長方形の面積")
+    t.true("contents: button 1 has the focus", wait_for("the focus on button 1", lambda: focused(first)))
     press(one(frame, pyatspi.ROLE_PUSH_BUTTON, "終了"))
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: check_atspi.py PROGRAM")
+    if len(sys.argv) != 3 or not sys.argv[2].isdigit():
+        sys.exit("usage: check_atspi.py PROGRAM PAGE_COUNT")
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
     log = tempfile.TemporaryFile()
     program = subprocess.Popen([sys.argv[1]], env=env, stdout=log, stderr=subprocess.STDOUT)
@@ -218,7 +224,7 @@ def main():
     try:
         app = find_app(program)
         check_page1(app, t)
-        check_contents(app, t)
+        check_contents(app, t, int(sys.argv[2]))
         t.equal("the exit button ends the program", program.wait(timeout=WAIT_S), 0)
     except (Failure, subprocess.TimeoutExpired) as e:
         print(f"FAIL - {e}")

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The home-page button through the navigator: the plugin loaded when a pupil points at it,
 // windows beside the contents page, and a clear message when the plugin is missing.
+#include "contentspage.h"
 #include "eventwait.h"
 #include "localserver.h"
 #include "navigator.h"
@@ -25,9 +26,9 @@ namespace {
 
 constexpr int kLoadTimeoutMs = 15000;
 
-QPushButton *homePageButton(QWidget *contents) {
-    return contents->findChild<QPushButton *>(QStringLiteral("Command12"));
-}
+QPushButton *homePageButton(QWidget *contents) { return qobject_cast<shell::ContentsPage *>(contents)->homePageButton(); }
+
+QPushButton *pageOneButton(QWidget *contents) { return qobject_cast<shell::ContentsPage *>(contents)->pageButton(0); }
 
 #if MENSEKI_TEST_WITH_PLUGIN
 // Whether this process has loaded the browser plugin from beside the executable.
@@ -82,7 +83,7 @@ private slots:
         Navigator navigator(random_);
         QWidget *contents = openContents(navigator);
         QVERIFY(contents);
-        QTest::mouseMove(contents->findChild<QWidget *>(QStringLiteral("Command1")));
+        QTest::mouseMove(pageOneButton(contents));
         testing::pump(100);
         QVERIFY(!pluginLoaded());
         QVERIFY(!QOpenGLContext::globalShareContext());
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(browsers[0] && browsers[1]);
 
         QPointer<QWidget> leftContents = contents;
-        auto *pageOne = contents->findChild<QPushButton *>(QStringLiteral("Command1"));
+        auto *pageOne = pageOneButton(contents);
         QVERIFY(pageOne);
         QTest::mouseClick(pageOne, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -195,7 +196,7 @@ private slots:
         }
         // The contents page still works.
         QCOMPARE(navigator.mainWindow(), contents);
-        QTest::mouseClick(contents->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(pageOneButton(contents), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(navigator.mainWindow() && navigator.mainWindow() != contents);
     }

@@ -120,8 +120,7 @@ inline void addPages() {
     QTest::addColumn<int>("number");
     const auto entries = pages::pageEntries();
     for (size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].definition)
-            QTest::addRow("page %zu", i + 1) << int(i + 1);
+        QTest::addRow("page %zu", i + 1) << int(i + 1);
 }
 
 }  // namespace testing

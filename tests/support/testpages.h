@@ -11,7 +11,7 @@
 
 namespace testing {
 
-// Page N ("TestN", caption "テストN") has three problem slots; slot i's area
+// Page N ("TestN", caption and topic "テストN") has three problem slots; slot i's area
 // is twice its drawn length Text1(i).
 template <int slot> pages::Real twice(pages::Sheet &s) {
     static const std::string box = "Text1(" + std::to_string(slot) + ")";
@@ -40,6 +40,7 @@ template <int N> const pages::PageDefinition &testPage() {
     };
     static const pages::PageDefinition page{
         .window = {name.c_str(), caption.c_str(), 5000, 3600, 0x00FFFFFF, {}, controls},
+        .topic = {caption.c_str(), {12, Weight::Bold}},
         .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6"},
         .draws = {{"Command2", 1, {"Text3(0)", "Text3(1)", "Text3(2)"}, {"Text1(0)", "Text1(1)", "Text1(2)"},
                    [](pages::Sheet &s) {
@@ -56,22 +57,13 @@ template <int N> const pages::PageDefinition &testPage() {
     return page;
 }
 
-inline constexpr toolkit::FontSpec kTopic{12, toolkit::Weight::Bold};
-
 // Eleven pages: one more than the contents page's two columns of five hold.
 inline constexpr pages::PageEntry kElevenPages[] = {
-    {"1", "テスト1", kTopic, testPage<1>},    {"2", "テスト2", kTopic, testPage<2>},
-    {"3", "テスト3", kTopic, testPage<3>},    {"4", "テスト4", kTopic, testPage<4>},
-    {"5", "テスト5", kTopic, testPage<5>},    {"6", "テスト6", kTopic, testPage<6>},
-    {"7", "テスト7", kTopic, testPage<7>},    {"8", "テスト8", kTopic, testPage<8>},
-    {"9", "テスト9", kTopic, testPage<9>},    {"10", "テスト10", kTopic, testPage<10>},
-    {"11", "テスト11", kTopic, testPage<11>},
+    {"1", testPage<1>}, {"2", testPage<2>}, {"3", testPage<3>}, {"4", testPage<4>},
+    {"5", testPage<5>}, {"6", testPage<6>}, {"7", testPage<7>}, {"8", testPage<8>},
+    {"9", testPage<9>}, {"10", testPage<10>}, {"11", testPage<11>},
 };
 
-inline constexpr pages::PageEntry kThreePages[] = {
-    {"1", "テスト1", kTopic, testPage<1>},
-    {"2", "テスト2", kTopic, testPage<2>},
-    {"3", "テスト3", kTopic, testPage<3>},
-};
+inline constexpr pages::PageEntry kThreePages[] = {{"1", testPage<1>}, {"2", testPage<2>}, {"3", testPage<3>}};
 
 }  // namespace testing

@@ -3,7 +3,7 @@
 // The main windows on a Wayland session, as weston shows them to a pupil.
 #include "navigator.h"
 #include "registry.h"
-#include "../support/pagetesting.h"
+#include "support/pagetesting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
