@@ -107,6 +107,18 @@ void WaylandTest::noFrameButtons() {
     QVERIFY(!(frame->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
                                       Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint)));
     QVERIFY(frame->minimumSize() != frame->maximumSize());
+
+    // Made larger, as dragging its border would, the frame keeps holding the
+    // client under the title bar, grown with it, its controls where they were.
+    const QPoint clientAt = window->pos();
+    const QSize clientSize = window->size();
+    QWidget *someControl = window->findChild<QAbstractButton *>();
+    QVERIFY(someControl);
+    const QRect controlAt = someControl->geometry();
+    window->window()->resize(frame->size() + QSize(40, 30));
+    QTRY_COMPARE(window->size(), clientSize + QSize(40, 30));
+    QCOMPARE(window->pos(), clientAt);
+    QCOMPARE(someControl->geometry(), controlAt);
     nav.end();
 }
 
