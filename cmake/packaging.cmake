@@ -16,10 +16,26 @@ set(CPACK_STRIP_FILES ON)
 # Windows: menseki.exe with the DLLs it loads besides Windows' own (Qt's and
 # the MinGW runtime's, found by following its imports and those of the
 # platform plugin), platforms/qwindows.dll and the licence, all stripped: a
-# folder that starts as it comes, packed as a zip.
+# folder that starts as it comes, packed as a zip and, from the same staged
+# files, as an MSI (cmake/msi.cmake). The program, and the MSI, are signed
+# when the environment names a certificate (cmake/signing.cmake).
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME "${MENSEKI_WINDOWS_PACKAGE}")
+  if(MENSEKI_WIXL AND MENSEKI_MSIBUILD)
+    list(APPEND CPACK_GENERATOR External)
+    set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+    set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/msi.cmake)
+    set(CPACK_MENSEKI_WIXL "${MENSEKI_WIXL}")
+    set(CPACK_MENSEKI_MSIBUILD "${MENSEKI_MSIBUILD}")
+    set(CPACK_MENSEKI_ICON ${PROJECT_SOURCE_DIR}/data/jp.example.menseki.ico)
+    # The same for every version: a newer MSI replaces an older one in place.
+    set(CPACK_MENSEKI_UPGRADE_CODE E956EFE3-4975-404C-9BD0-1B24898DFD8B)
+  else()
+    message(STATUS "No wixl or msibuild (Debian: wixl, msitools): the Windows package is a zip alone")
+  endif()
+  set(CPACK_MENSEKI_OSSLSIGNCODE "${MENSEKI_OSSLSIGNCODE}")
+  set(CPACK_MENSEKI_SIGNING ${CMAKE_CURRENT_LIST_DIR}/signing.cmake)
   install(FILES "$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>" DESTINATION platforms)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
   set(_menseki_install_dlls [[
@@ -67,6 +83,10 @@ if(WIN32)
       execute_process(COMMAND "@CMAKE_STRIP@" --strip-unneeded "${folder}/platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>"
                       COMMAND_ERROR_IS_FATAL ANY)
     endif()
+    # Signed last: any change after it would break the signature.
+    include("@CMAKE_CURRENT_LIST_DIR@/signing.cmake")
+    menseki_sign("@MENSEKI_OSSLSIGNCODE@" "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/$<TARGET_FILE_NAME:menseki>"
+                 "面積ドリル (menseki)" "@MENSEKI_HOME_PAGE@")
   ]])
   string(CONFIGURE "${_menseki_install_dlls}" _menseki_install_dlls @ONLY)
   install(CODE "${_menseki_install_dlls}")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The menseki developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Windows zip with CPack, unpacks it into SCRATCH_DIR/zip and checks
+# Builds the Windows packages with CPack (the zip, and the MSI where wixl is),
+# unpacks the zip into SCRATCH_DIR/zip and checks
 # what it holds: the program with its icon, the DLLs it loads besides Windows'
 # own, the platform plugin and the licence, each binary stripped, and no file
 # that names a folder of this machine (the tree, the build, Qt's folders).
@@ -13,8 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$scratch"
 mkdir -p "$scratch/zip"
-(cd "$build" && cpack -G ZIP) > "$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log"; fail "cpack failed"; }
-grep "Windows' own DLLs" "$scratch/cpack.log" || true
+(cd "$build" && cpack) > "$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log"; fail "cpack failed"; }
 zip="$build/$name.zip"
 [ -f "$zip" ] || fail "no $zip"
 (cd "$scratch/zip" && cmake -E tar xf "$zip")
@@ -38,10 +38,10 @@ fi
 cmp -s "$folder/LICENSE.txt" "$source/LICENSE" || fail "LICENSE.txt is not the tree's LICENSE"
 
 # The program's icon: an icon group among menseki.exe's resources (type 14).
-"$objdump" -p "$folder/menseki.exe" | grep -qE '^[0-9a-f]+ {3}Entry: ID: 0x0*e,' ||
+grep -qE '^[0-9a-f]+ {3}Entry: ID: 0x0*e,' <<< "$("$objdump" -p "$folder/menseki.exe")" ||
   fail "menseki.exe carries no icon"
 for binary in "$folder"/*.exe "$folder"/*.dll "$folder"/platforms/*.dll; do
-  if "$objdump" -h "$binary" | grep -q ' \.debug_'; then
+  if grep -q ' \.debug_' <<< "$("$objdump" -h "$binary")"; then
     fail "${binary#"$folder/"} is not stripped"
   fi
 done

@@ -18,7 +18,7 @@ buttons=$1 linux=$2 windows=$3 home_page=$4 out=$5
 shift 5
 wine=("$@")
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/windows.bash"
 [ -n "${DISPLAY:-}" ] || fail "no X display"
 for program in "$linux" "$windows"; do
   [ -f "$program" ] || fail "no $program"
@@ -44,18 +44,6 @@ stop() {  # the program started last, if it still runs
 }
 trap stop EXIT
 
-find_window() {  # TITLE: the id of the visible window so named, once it is there
-  # Asked again and again rather than with --sync: a window that goes while
-  # xdotool walks the tree (Wine makes and drops windows of its own at start)
-  # ends that search with an X error.
-  local id
-  for _ in $(seq 600); do
-    id="$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -1)" && [ -n "$id" ] &&
-      { echo "$id"; return; }
-    sleep 0.1
-  done
-  fail "no window named $1 appeared"
-}
 picture() {  # WINDOW FILE: once two pictures in a row agree, so the window is painted
   local previous="$2.previous.png"
   import -window "$1" "$previous"
