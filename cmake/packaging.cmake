@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The menseki developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package, built by `cpack` in the build folder.
+# The packages, built by `cpack` in the build folder: for Windows a zip,
+# elsewhere the Debian package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME menseki)
 set(CPACK_PACKAGE_VENDOR "The menseki developers")
@@ -11,6 +12,87 @@ figures: squares and rectangles, triangles, circles, trapezoids and
 parallelograms, and figures made of these, over a series of exercise pages.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${MENSEKI_HOME_PAGE}")
 set(CPACK_STRIP_FILES ON)
+
+# Windows: menseki.exe with the DLLs it loads besides Windows' own (Qt's and
+# the MinGW runtime's, found by following its imports and those of the
+# platform plugin), platforms/qwindows.dll and the licence, all stripped: a
+# folder that starts as it comes, packed as a zip and, from the same staged
+# files, as an MSI (cmake/msi.cmake). The program, and the MSI, are signed
+# when the environment names a certificate (cmake/signing.cmake).
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME "${MENSEKI_WINDOWS_PACKAGE}")
+  if(MENSEKI_WIXL AND MENSEKI_MSIBUILD)
+    list(APPEND CPACK_GENERATOR External)
+    set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+    set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/msi.cmake)
+    set(CPACK_MENSEKI_WIXL "${MENSEKI_WIXL}")
+    set(CPACK_MENSEKI_MSIBUILD "${MENSEKI_MSIBUILD}")
+    set(CPACK_MENSEKI_ICON ${PROJECT_SOURCE_DIR}/data/jp.example.menseki.ico)
+    # The same for every version: a newer MSI replaces an older one in place.
+    set(CPACK_MENSEKI_UPGRADE_CODE E956EFE3-4975-404C-9BD0-1B24898DFD8B)
+  else()
+    message(STATUS "No wixl or msibuild (Debian: wixl, msitools): the Windows package is a zip alone")
+  endif()
+  set(CPACK_MENSEKI_OSSLSIGNCODE "${MENSEKI_OSSLSIGNCODE}")
+  set(CPACK_MENSEKI_SIGNING ${CMAKE_CURRENT_LIST_DIR}/signing.cmake)
+  install(FILES "$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>" DESTINATION platforms)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+  set(_menseki_install_dlls [[
+    # CMake looks the DLLs up by their names in lower case, as Windows
+    # ignores case; on a file system that does not, the DLLs' folders are
+    # offered under those names, each name taken from the first folder that
+    # has it.
+    set(lower "@CMAKE_BINARY_DIR@/windows-dll-names")
+    file(REMOVE_RECURSE "${lower}")
+    file(MAKE_DIRECTORY "${lower}")
+    foreach(dir IN ITEMS @MENSEKI_WINDOWS_DLL_DIRS@)
+      file(GLOB found "${dir}/*.dll")
+      foreach(dll IN LISTS found)
+        cmake_path(GET dll FILENAME name)
+        string(TOLOWER "${name}" name)
+        if(NOT EXISTS "${lower}/${name}")
+          file(CREATE_LINK "${dll}" "${lower}/${name}" SYMBOLIC)
+        endif()
+      endforeach()
+    endforeach()
+    set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+    set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+    set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND "@CMAKE_OBJDUMP@")
+    file(GET_RUNTIME_DEPENDENCIES
+         EXECUTABLES "$<TARGET_FILE:menseki>"
+         MODULES "$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>"
+         DIRECTORIES "${lower}"
+         RESOLVED_DEPENDENCIES_VAR resolved
+         UNRESOLVED_DEPENDENCIES_VAR windows_own)
+    list(JOIN windows_own " " windows_own)
+    message(STATUS "Windows' own DLLs: ${windows_own}")
+    set(dlls "")
+    foreach(dll IN LISTS resolved)
+      file(REAL_PATH "${dll}" dll)
+      list(APPEND dlls "${dll}")
+    endforeach()
+    file(INSTALL ${dlls} DESTINATION "${CMAKE_INSTALL_PREFIX}")
+    # install(TARGETS) strips the program; the DLLs are stripped here.
+    if(CMAKE_INSTALL_DO_STRIP)
+      set(folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+      foreach(dll IN LISTS dlls)
+        cmake_path(GET dll FILENAME name)
+        execute_process(COMMAND "@CMAKE_STRIP@" --strip-unneeded "${folder}/${name}" COMMAND_ERROR_IS_FATAL ANY)
+      endforeach()
+      execute_process(COMMAND "@CMAKE_STRIP@" --strip-unneeded "${folder}/platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+    # Signed last: any change after it would break the signature.
+    include("@CMAKE_CURRENT_LIST_DIR@/signing.cmake")
+    menseki_sign("@MENSEKI_OSSLSIGNCODE@" "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/$<TARGET_FILE_NAME:menseki>"
+                 "面積ドリル (menseki)" "@MENSEKI_HOME_PAGE@")
+  ]])
+  string(CONFIGURE "${_menseki_install_dlls}" _menseki_install_dlls @ONLY)
+  install(CODE "${_menseki_install_dlls}")
+  include(CPack)
+  return()
+endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
