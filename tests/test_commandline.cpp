@@ -270,6 +270,12 @@ void CommandLineTest::answersWithoutDisplay_data() {
     QTest::newRow("unknown option beside a Qt option")
         << QStringList{"-platform", "offscreen", "--frobnicate"} << 2 << ""
         << "menseki: unknown option '--frobnicate'\nTry 'menseki --help' for more information.\n";
+    // Lines that Qt must read first although no platform of it can start.
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << ""
+                                    << "menseki: unknown option '--frobnicate'\nTry 'menseki --help' for more information.\n";
+    QTest::newRow("unknown option beside Qt's style")
+        << QStringList{"-style", "fusion", "-x"} << 2 << ""
+        << "menseki: unknown option '-x'\nTry 'menseki --help' for more information.\n";
 }
 
 void CommandLineTest::answersWithoutDisplay() {
