@@ -86,7 +86,7 @@ if(WIN32)
     # Signed last: any change after it would break the signature.
     include("@CMAKE_CURRENT_LIST_DIR@/signing.cmake")
     menseki_sign("@MENSEKI_OSSLSIGNCODE@" "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/$<TARGET_FILE_NAME:menseki>"
-                 "面積ドリル (menseki)" "@MENSEKI_HOME_PAGE@")
+                 "面積ドリル (menseki)" "@MENSEKI_HOME_PAGE@" "@CMAKE_BINARY_DIR@/signed-$<TARGET_FILE_NAME:menseki>")
   ]])
   string(CONFIGURE "${_menseki_install_dlls}" _menseki_install_dlls @ONLY)
   install(CODE "${_menseki_install_dlls}")

@@ -5,7 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/xvfb.sh"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" test
 "$root/scripts/build.sh"
 bin="$root/build/bin"
 on_virtual_display "$bin/bench_startup" "$bin/menseki" "$bin/bench_bare_window" "${RUNS:-30}"

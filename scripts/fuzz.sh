@@ -13,7 +13,7 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(lenient_number number_text)
 build="${FUZZ_BUILD:-$root/build-fuzz}"
 
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" test
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMENSEKI_FUZZ=ON -DMENSEKI_BUILD_BROWSER=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
@@ -22,6 +22,15 @@ cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 # bytes a double, so a few hundred bytes are plenty.
 declare -A max_len=([lenient_number]=65536 [number_text]=512)
 pids=()
+# The fuzzers stop by themselves after $seconds; on any other way out they are stopped.
+stop_fuzzers() {
+  local pid
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null && { timeout 10 tail --pid="$pid" -f /dev/null || kill -9 "$pid" 2>/dev/null; }
+  done
+  return 0
+}
+trap stop_fuzzers EXIT
 for t in "${targets[@]}"; do
   work="$build/fuzz-$t"
   mkdir -p "$work/corpus"

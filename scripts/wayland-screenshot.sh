@@ -7,7 +7,7 @@
 # its panel shows the time, so each run draws a slightly different picture.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" test
 "$root/scripts/build.sh"
 export MENSEKI_BIN="$root/build/bin/menseki" MENSEKI_DOCS="$root/docs"
 "$root/scripts/wayland.sh" --size=800x720 bash -c '
@@ -16,11 +16,10 @@ export MENSEKI_BIN="$root/build/bin/menseki" MENSEKI_DOCS="$root/docs"
   log="$shots/menseki.log"
   QT_LOGGING_RULES=menseki.startup.info=true QT_FORCE_STDERR_LOGGING=1 "$MENSEKI_BIN" 2>"$log" &
   pid=$!
+  trap "kill $pid 2> /dev/null || true; timeout 10 tail --pid=$pid -f /dev/null || true; rm -rf \"$shots\"" EXIT
   for _ in $(seq 100); do grep -q "first paint" "$log" && break; sleep 0.1; done
   sleep 0.5  # the compositor has drawn the frame the window committed
   (cd "$shots" && weston-screenshooter)
-  kill "$pid"
   mv "$shots"/wayland-screenshot-*.png "$MENSEKI_DOCS/wayland-page01.png"
-  rm -rf "$shots"
 '
 echo "$root/docs/wayland-page01.png"

@@ -27,7 +27,9 @@ runtime="$(mktemp -d "${TMPDIR:-/tmp}/menseki-wayland.XXXXXX")"
 chmod 700 "$runtime"
 weston_pid=""
 cleanup() {
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+  if [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null; then
+    timeout 10 tail --pid="$weston_pid" -f /dev/null || kill -9 "$weston_pid" 2>/dev/null || true
+  fi
   rm -rf "$runtime"
 }
 trap cleanup EXIT

@@ -7,6 +7,8 @@
 # server in menseki's Wine prefix) and runs the CMake workflow `windows` in it
 # (build, packages, tests). Safe to run again: Qt is built once into a cache
 # folder outside the tree and rebuilt only when its configuration changes.
+# With a command (scripts/windows.sh ctest --test-dir build-windows -L windows)
+# the script runs that command in the session instead of the workflow.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/xvfb.sh"
@@ -117,8 +119,13 @@ done
 # MENSEKI_LINUX_BUILD), whose bench_startup also times the start.
 step "The Linux build in $root/build"
 "$root/scripts/build.sh" > /dev/null
-step "The workflow windows: building into $root/build-windows, packing and testing under Wine"
 export MENSEKI_QT_WINDOWS="$qt"
 export CMAKE_BUILD_PARALLEL_LEVEL="$jobs" CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$jobs}"
-(cd "$root" && cmake --workflow --preset windows)
+if [ $# -gt 0 ]; then
+  step "In the session: $*"
+  (cd "$root" && "$@")
+else
+  step "The workflow windows: building into $root/build-windows, packing and testing under Wine"
+  (cd "$root" && cmake --workflow --preset windows)
+fi
 step "Done"

@@ -23,7 +23,7 @@ try:
     import pyatspi
     from gi.repository import GLib
 except ImportError:
-    sys.exit("check_atspi: pyatspi is missing (Debian package python3-pyatspi; scripts/setup.sh installs it)")
+    sys.exit("check_atspi: pyatspi is missing (Debian package python3-pyatspi; scripts/setup.sh test installs it)")
 
 
 class Failure(Exception):

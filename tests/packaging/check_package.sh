@@ -105,6 +105,6 @@ done
 grep -q 'menseki.startup: first paint' "$log" || { cat "$log"; fail "no first paint within 20 s"; }
 kill -0 "$pid" 2>/dev/null || { cat "$log"; fail "the program ended after painting"; }
 kill "$pid"
-wait "$pid" 2>/dev/null || true
+timeout 10 tail --pid="$pid" -f /dev/null || kill -9 "$pid" 2>/dev/null || true
 trap - EXIT
 echo "the unpacked program painted its first window"

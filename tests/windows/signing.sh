@@ -5,8 +5,8 @@
 # (openssl, its key under a password) named by the settings, CPack packs the
 # Windows packages again into SCRATCH_DIR, and osslsigncode must accept the
 # signatures of the zip's menseki.exe, of the MSI and of the menseki.exe
-# inside it, and refuse that program with one byte changed, and the unsigned
-# menseki.exe of the release build.
+# inside it (the same file as the zip's), and refuse that program with one
+# byte changed, and the build tree's menseki.exe, which is never signed.
 # Usage: signing.sh BUILD_DIR SCRATCH_DIR PACKAGE_NAME UNSIGNED_EXE
 set -euo pipefail
 build=$1 scratch=$2 name=$3 unsigned=$4
@@ -21,7 +21,7 @@ openssl req -x509 -newkey rsa:3072 -sha256 -days 2 -subj "/CN=menseki test signi
   -keyout key.pem -out cert.pem -passout file:password.txt 2> openssl.log ||
   { cat openssl.log; fail "openssl could not make the certificate"; }
 
-MENSEKI_SIGN_CERT="$scratch/cert.pem" MENSEKI_SIGN_KEY="$scratch/key.pem" \
+env -u MENSEKI_SIGN_TIMESTAMP MENSEKI_SIGN_CERT="$scratch/cert.pem" MENSEKI_SIGN_KEY="$scratch/key.pem" \
   MENSEKI_SIGN_PASSWORD_FILE="$scratch/password.txt" \
   cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" > cpack.log 2>&1 ||
   { cat cpack.log; fail "cpack could not build the signed packages"; }
@@ -39,6 +39,7 @@ for file in "zip/$name/menseki.exe" "out/$name.msi" "$inner"; do
   grep -m1 'Subject:.*menseki test signing' verify.log > /dev/null || { cat verify.log; fail "$file is not signed by the throwaway certificate"; }
   echo "signed and accepted: $file"
 done
+cmp -s "zip/$name/menseki.exe" "$inner" || fail "the zip and the MSI carry different signed programs"
 # One byte changed in the signed program breaks its signature.
 cp "zip/$name/menseki.exe" tampered.exe
 size=$(stat -c %s tampered.exe)
