@@ -75,6 +75,8 @@ private slots:
     void manualPagesListEveryOption();
     void answersWithoutDisplay_data();
     void answersWithoutDisplay();
+    void refusesWhatQtLeaves_data();
+    void refusesWhatQtLeaves();
     void handsQtItsOptions_data();
     void handsQtItsOptions();
 };
@@ -270,12 +272,6 @@ void CommandLineTest::answersWithoutDisplay_data() {
     QTest::newRow("unknown option beside a Qt option")
         << QStringList{"-platform", "offscreen", "--frobnicate"} << 2 << ""
         << "menseki: unknown option '--frobnicate'\nTry 'menseki --help' for more information.\n";
-    // Lines that Qt must read first although no platform of it can start.
-    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << ""
-                                    << "menseki: unknown option '--frobnicate'\nTry 'menseki --help' for more information.\n";
-    QTest::newRow("unknown option beside Qt's style")
-        << QStringList{"-style", "fusion", "-x"} << 2 << ""
-        << "menseki: unknown option '-x'\nTry 'menseki --help' for more information.\n";
 }
 
 void CommandLineTest::answersWithoutDisplay() {
@@ -288,6 +284,34 @@ void CommandLineTest::answersWithoutDisplay() {
     QCOMPARE(run.err, err);
     QVERIFY2(QRegularExpression("\\A" + out + "\\z").match(run.out).hasMatch(), qPrintable(run.out));
     QCOMPARE(run.exitCode, exitCode);
+}
+
+// Lines that Qt must read first, with no platform given: without a display
+// Qt's platform for one cannot start, and the program still refuses what Qt
+// leaves. (Where the platform starts without a display, as on Windows, Qt
+// may speak first.)
+void CommandLineTest::refusesWhatQtLeaves_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"}
+                                    << "menseki: unknown option '--frobnicate'\nTry 'menseki --help' for more information.\n";
+    QTest::newRow("unknown option beside Qt's style")
+        << QStringList{"-style", "fusion", "-x"}
+        << "menseki: unknown option '-x'\nTry 'menseki --help' for more information.\n";
+}
+
+void CommandLineTest::refusesWhatQtLeaves() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+
+    const Run run = runWithoutDisplay(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QString());
+    if (QStringLiteral(MENSEKI_DISPLAY_PLATFORM).isEmpty())
+        QVERIFY2(run.err.endsWith(err), qPrintable(run.err));
+    else
+        QCOMPARE(run.err, err);
 }
 
 // The program starts, to its first painted window, with Qt's own options
