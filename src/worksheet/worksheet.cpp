@@ -256,8 +256,9 @@ std::vector<const pages::PageEntry *> pagesFromList(const QString &list) {
         return chosen;
     }
     for (const QString &item : list.split(QLatin1Char(','))) {
-        const auto it = std::ranges::find_if(
-            entries, [&](const pages::PageEntry &e) { return e.definition && item == QLatin1String(e.number); });
+        const auto it = std::find_if(entries.begin(), entries.end(), [&](const pages::PageEntry &e) {
+            return e.definition && item == QLatin1String(e.number);
+        });
         if (it == entries.end())
             return {};
         chosen.push_back(&*it);
