@@ -1,0 +1,81 @@
+# SPDX-FileCopyrightText: 2026 The menseki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The build for the browser (Qt for WebAssembly with emscripten, scripts/web.sh):
+# what differs from a desktop build, in one place. Included before the
+# platform options, so their defaults here win.
+
+# Qt WebEngine does not exist for WebAssembly: the home page opens in a new tab.
+set(MENSEKI_BUILD_BROWSER OFF CACHE BOOL "" FORCE)
+# The browser has neither fontconfig nor an X server; a pkg-config of the
+# build machine must not find them.
+set(MENSEKI_WITH_FONTCONFIG OFF CACHE BOOL "" FORCE)
+set(MENSEKI_WITH_XCB OFF CACHE BOOL "" FORCE)
+
+# The number rules throw and catch (an overflow ends in a message), which
+# emscripten leaves off unless asked. Qt's loader sets environment variables
+# through Module.ENV, which emscripten 3.1.6 exports only when named, beside
+# the two that Qt's platform plugin calls (qt_add_executable would name
+# those; the targets here are plain CMake ones).
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0
+                 -sEXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV)
+
+# The Japanese Gothic face goes into the program, cut down from Debian's
+# IPAPGothic to the characters the sources show, ASCII, full-width ASCII and
+# kana, under a name of its own (the IPA Font License asks for that of a
+# derived font); data/web/cutfont.py is the step, and the site carries its
+# result, the licence and how to put the original face in its place.
+# (Debian's python3 has python3-fonttools and python3-websocket.)
+set(MENSEKI_PYTHON /usr/bin/python3 CACHE FILEPATH "Python with fontTools and websocket")
+set(MENSEKI_ORIGINAL_FONT /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf CACHE FILEPATH
+    "The face the embedded one is cut from (Debian: fonts-ipafont-gothic)")
+option(MENSEKI_CUT_FONT "Carry the cut-down face; OFF carries the original file unchanged" ON)
+if(MENSEKI_CUT_FONT)
+  set(MENSEKI_EMBEDDED_FONT "${CMAKE_BINARY_DIR}/fonts/menseki-gothic-p.ttf")
+else()
+  get_filename_component(menseki_font_name "${MENSEKI_ORIGINAL_FONT}" NAME)
+  set(MENSEKI_EMBEDDED_FONT "${CMAKE_BINARY_DIR}/fonts/${menseki_font_name}")
+endif()
+file(GLOB_RECURSE menseki_font_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+if(NOT MENSEKI_CUT_FONT)
+  file(COPY ${MENSEKI_ORIGINAL_FONT} DESTINATION ${CMAKE_BINARY_DIR}/fonts)
+endif()
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts/menseki-gothic-p.ttf
+  COMMAND ${MENSEKI_PYTHON} ${PROJECT_SOURCE_DIR}/data/web/cutfont.py ${MENSEKI_ORIGINAL_FONT}
+          ${CMAKE_BINARY_DIR}/fonts/menseki-gothic-p.ttf
+          ${menseki_font_sources}
+  DEPENDS ${PROJECT_SOURCE_DIR}/data/web/cutfont.py ${menseki_font_sources}
+  COMMENT "Cutting the embedded Japanese face down to the characters the program shows")
+add_custom_target(menseki_embedded_font DEPENDS ${MENSEKI_EMBEDDED_FONT})
+
+# Test programs run under node (tests/web/node-run.js), as CTest's emulator.
+set(CMAKE_CROSSCOMPILING_EMULATOR node ${PROJECT_SOURCE_DIR}/tests/web/node-run.js)
+
+# The site (build-web/site/) and its zip: the page, Qt's loader, the program,
+# the manifest, the service worker, the icons and every licence. Qt's source
+# folder gives Qt's licences. Deferred to the end of the tree, where the
+# program's target and the application id exist.
+function(menseki_add_web_site)
+  set(MENSEKI_QT_SOURCE "" CACHE PATH "Debian's qt6-base source that Qt for WebAssembly was built from")
+  set(menseki_web_stage ${CMAKE_BINARY_DIR}/web)
+  foreach(file index.html manifest.webmanifest FONT.txt)
+    configure_file(${PROJECT_SOURCE_DIR}/data/web/${file}.in ${menseki_web_stage}/${file} @ONLY)
+  endforeach()
+  set(menseki_icons)
+  foreach(size 180 192 512)
+    add_custom_command(OUTPUT ${menseki_web_stage}/icon-${size}.png
+      COMMAND rsvg-convert -w ${size} -h ${size} -o ${menseki_web_stage}/icon-${size}.png
+              ${PROJECT_SOURCE_DIR}/data/${MENSEKI_APP_ID}.svg
+      DEPENDS ${PROJECT_SOURCE_DIR}/data/${MENSEKI_APP_ID}.svg)
+    list(APPEND menseki_icons ${menseki_web_stage}/icon-${size}.png)
+  endforeach()
+  add_custom_target(web_site
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DSTAGE=${menseki_web_stage}
+            -DPROGRAM=$<TARGET_FILE:menseki> -DQT_PREFIX=${QT6_INSTALL_PREFIX} -DQT_SOURCE=${MENSEKI_QT_SOURCE}
+            -DFONT=${MENSEKI_EMBEDDED_FONT} -DAPP_ID=${MENSEKI_APP_ID} -DVERSION=${PROJECT_VERSION}
+            -DSITE=${CMAKE_BINARY_DIR}/site -DZIP=${CMAKE_BINARY_DIR}/menseki-${PROJECT_VERSION}-web.zip
+            -P ${PROJECT_SOURCE_DIR}/cmake/website.cmake
+    DEPENDS menseki ${menseki_icons} ${PROJECT_SOURCE_DIR}/data/web/sw.js.in ${PROJECT_SOURCE_DIR}/cmake/website.cmake
+    COMMENT "Writing the site and its zip")
+endfunction()
+cmake_language(DEFER CALL menseki_add_web_site)

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Main windows in a browser tab: each at its layout size, centred and scaled
+// as a whole to the tab, with no frame; the tab carries the caption. When the
+// last main window goes (終了), the page says that the drill has ended.
+#include "desktopsession.h"
+
+#include "layoutwindow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
+#include <private/qhighdpiscaling_p.h>
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace shell {
+
+namespace {
+
+// The share of the tab's shorter side that a window fills, leaving a margin
+// of the page's background around it.
+constexpr double kFill = 0.96;
+
+QPointer<toolkit::LayoutWindow> shown;
+
+bool anyMainWindowVisible() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget *w) {
+        return w->isVisible() && qobject_cast<const toolkit::LayoutWindow *>(w);
+    });
+}
+
+// Qt's screen is the page's canvas. The canvas gets the window's size times
+// the scale in CSS pixels, and Qt the scale as the screen's factor: Qt then
+// lays the window out at its own size and paints it at the tab's full
+// resolution, and pointer positions come back in the window's pixels.
+void fit() {
+    if (!shown)
+        return;
+    using emscripten::val;
+    const val tab = val::global("window");
+    const double width = tab["innerWidth"].as<double>(), height = tab["innerHeight"].as<double>();
+    const QSize size = shown->size();
+    const double scale = kFill * std::min(width / size.width(), height / size.height());
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QHighDpiScaling::setScreenFactor(screen, scale);
+    val::global("mensekiPlace")(std::ceil(size.width() * scale), std::ceil(size.height() * scale),
+                                shown->windowTitle().toStdString());
+    val::module_property("qtResizeAllScreens")(val::undefined());
+    QWindowSystemInterface::flushWindowSystemEvents();
+    if (shown->isVisible()) {
+        // A window already shown keeps its place and is painted afresh at the new scale.
+        shown->move(screen->geometry().topLeft());
+        if (QWindow *window = shown->windowHandle())
+            window->setGeometry(QRect(screen->geometry().topLeft(), size));
+        shown->update();
+    }
+}
+
+class EndWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        // A switch hides one window and shows the next in one go; only
+        // when no main window is left is the drill over.
+        if (event->type() == QEvent::Hide)
+            QTimer::singleShot(0, this, [] {
+                if (!anyMainWindowVisible())
+                    emscripten::val::global("mensekiEnded")();
+            });
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void prepareForSession(toolkit::LayoutWindow *window) {
+    static EndWatch *endWatch = new EndWatch(qApp);
+    // The tab is the frame: Qt draws no title bar or buttons of its own.
+    window->setWindowFlag(Qt::FramelessWindowHint);
+    window->installEventFilter(endWatch);
+    shown = window;
+    fit();
+}
+
+// The page calls this when the tab changes size (a turned iPad, a resized window).
+EMSCRIPTEN_BINDINGS(menseki_desktop_session) { emscripten::function("mensekiRefit", &fit); }
+
+}  // namespace shell

@@ -1,0 +1,254 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The menseki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The site in headless Chromium, as a pupil meets it. One part per run:
+#   page      page 1 loads, a draw fills the boxes, answers are graded, the
+#             answer-check hold by mouse and by touch, Alt+V draws
+#   contents  the contents page and each of its page buttons
+#   homepage  the home-page button opens the home page in a new tab
+#   end       終了 leaves the end page, whose button starts again on page 1
+#   offline   a second visit starts with the server stopped
+#   pictures  page 1 and the contents page beside the Linux build's pictures
+#   test_web.py PART --site FOLDER --pictures DOCS --home-page ADDRESS
+import argparse
+import base64
+import io
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from chromium import Chromium, Program, Site  # noqa: E402
+
+CHROMEBOOK = (1366, 768)
+failures = []
+
+
+def check(condition, what):
+    print(("ok      " if condition else "FAILED  ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def open_site(chromium, site, viewport=CHROMEBOOK, scale=1):
+    page = chromium.first_page(*viewport, scale=scale)
+    page.call("Page.navigate", url=site.url + "index.html")
+    program = Program(page)
+    return page, program
+
+
+def dimension_boxes(window):
+    answers = {p["answer"] for p in window["roles"]["problems"]}
+    return [c for c in window["controls"] if c["kind"] == "box" and c["name"] not in answers and c["visible"]]
+
+
+def part_page(chromium, site, args):
+    page, program = open_site(chromium, site)
+    window = program.wait_caption("面積1")
+    check(page.evaluate("document.title") == "面積1", "the tab is titled with page 1's caption")
+    roles = window["roles"]
+    check(all(not b["text"] for b in dimension_boxes(window)), "page 1 starts with empty boxes")
+
+    # A draw by mouse fills every dimension box.
+    program.click(roles["draws"][0]["button"])
+    program.settle()
+    window = program.window()
+    filled = [b["text"] for b in dimension_boxes(window)]
+    check(filled and all(filled), "a draw fills the boxes: " + " ".join(filled))
+
+    # A wrong answer, graded, is marked ×; the answer label then holds the
+    # right one, which typed in is marked ○.
+    first, *others = roles["problems"]
+    program.click(first["answer"])
+    program.type("0.5")
+    for slot in others:
+        program.click(slot["answer"])
+        program.type("1")
+    program.click(roles["grade"])
+    program.settle()
+    window = program.window()
+    check(program.control(first["mark"], window)["text"] == "×", "a wrong answer is marked ×")
+    right = program.control(first["answerLabel"], window)["text"]
+    program.click(first["answer"])
+    for _ in range(4):
+        program.key("Backspace", "Backspace", key_code=8)
+    program.type(right)
+    program.click(roles["grade"])
+    program.settle()
+    window = program.window()
+    check(program.control(first["answer"], window)["text"] == right, "the typed answer reads " + right)
+    check(program.control(first["mark"], window)["text"] == "○", "the right answer %s is marked ○" % right)
+    check(program.control(roles["check"], window)["enabled"], "the answer-check button is enabled")
+
+    # Holding こたえあわせ shows the answers until the release, by mouse and by touch.
+    label = first["answerLabel"]
+    x, y = program.centre(roles["check"], window)
+    program.mouse("mouseMoved", x, y, "none")
+    program.mouse("mousePressed", x, y)
+    program.settle()
+    check(program.control(label)["visible"], "the answers show while the mouse holds こたえあわせ")
+    program.mouse("mouseReleased", x, y)
+    program.settle()
+    check(not program.control(label)["visible"], "and hide on its release")
+    program.touch("touchStart", roles["check"])
+    program.settle()
+    check(program.control(label)["visible"], "the answers show while a finger holds こたえあわせ")
+    program.touch("touchEnd")
+    program.settle()
+    check(not program.control(label)["visible"], "and hide when it lifts")
+
+    # Alt+V draws afresh: the boxes are filled and the marks gone.
+    program.key("Alt", "AltLeft", modifiers=1, key_code=18)
+    program.key("v", "KeyV", modifiers=1, key_code=86)
+    program.settle()
+    window = program.window()
+    check(all(b["text"] for b in dimension_boxes(window)) and not program.control(first["mark"], window)["visible"],
+          "Alt+V draws")
+
+
+def part_contents(chromium, site, args):
+    page, program = open_site(chromium, site)
+    window = program.wait_caption("面積1")
+    program.click(window["roles"]["contents"])
+    contents = program.wait_caption("目次")
+    check(page.evaluate("document.title") == "目次", "目次 opens the contents page, and the tab says so")
+    buttons = contents["roles"]["pages"]
+    check(len(buttons) > 0, "the contents page has %d page buttons" % len(buttons))
+    for i, name in enumerate(buttons):
+        program.click(name, contents)
+        shown = program.wait_caption("面積%d" % (i + 1))
+        check(shown["kind"] == "page", "its button %s opens page %d" % (program.control(name, contents)["text"], i + 1))
+        program.click(shown["roles"]["contents"])
+        contents = program.wait_caption("目次")
+
+
+def part_homepage(chromium, site, args):
+    page, program = open_site(chromium, site)
+    window = program.wait_caption("面積1")
+    program.click(window["roles"]["contents"])
+    contents = program.wait_caption("目次")
+    before = {t["id"] for t in chromium.targets()}
+    program.click(contents["roles"]["homePage"])
+    end = time.monotonic() + 20
+    opened = []
+    while time.monotonic() < end and not opened:
+        opened = [t for t in chromium.targets() if t["id"] not in before]
+        time.sleep(0.1)
+    check(len(opened) == 1, "the home-page button opens one new tab")
+    urls = {t["url"] for t in opened}
+    # The tab may still be failing to load, which keeps its address in its title.
+    check(any(u.startswith(args.home_page) for u in urls) or
+          any(t["title"].startswith(args.home_page.split("//")[1].rstrip("/")) for t in opened),
+          "at the home page %s (%s)" % (args.home_page, ", ".join(urls)))
+    check(program.window()["caption"] == "目次", "the contents page stays")
+
+
+def part_end(chromium, site, args):
+    page, program = open_site(chromium, site)
+    window = program.wait_caption("面積1")
+    program.click(window["roles"]["exit"])
+    page.wait_for("getComputedStyle(document.getElementById('ended')).display !== 'none'", 20)
+    text = page.evaluate("document.getElementById('ended').innerText")
+    check("おわりました" in text, "終了 leaves the end page: " + text.replace("\n", " "))
+    check(page.evaluate("getComputedStyle(canvas).display") == "none", "with the program gone from the tab")
+    buttons = page.evaluate("Array.from(document.querySelectorAll('#ended button')).map(b => {"
+                            " const r = b.getBoundingClientRect(); return [b.innerText, r.left + r.width / 2,"
+                            " r.top + r.height / 2]; })")
+    check(len(buttons) == 1, "which has one button: " + (buttons[0][0] if buttons else "none"))
+    _, x, y = buttons[0]
+    program.mouse("mouseMoved", x, y, "none")
+    program.mouse("mousePressed", x, y)
+    program.mouse("mouseReleased", x, y)
+    window = program.wait_caption("面積1")
+    check(all(not b["text"] for b in dimension_boxes(window)), "and it starts again on page 1, afresh")
+
+
+def part_offline(chromium, site, args):
+    page, program = open_site(chromium, site)
+    program.wait_caption("面積1")
+    page.wait_for("navigator.serviceWorker.controller !== null ||"
+                  " (navigator.serviceWorker.ready.then(() => true), false)", 60)
+    site.stop()
+    page.call("Page.navigate", url=site.url + "index.html")
+    program.wait_caption("面積1")
+    check(True, "a second visit with the server stopped starts on page 1")
+
+
+def picture(page, program, window):
+    box = program.canvas()
+    scale = box["width"] / window["width"]
+    shot = page.call("Page.captureScreenshot", format="png", clip={
+        "x": box["x"], "y": box["y"], "width": window["width"] * scale, "height": window["height"] * scale,
+        "scale": 1 / scale})
+    return base64.b64decode(shot["data"]), scale
+
+
+def compare(name, png, linux_path, window):
+    from PIL import Image, ImageChops, ImageStat
+    web = Image.open(io.BytesIO(png)).convert("RGB")
+    linux = Image.open(linux_path).convert("RGB")
+    check(web.size == linux.size, "%s: %dx%d in the browser, %dx%d on Linux" % (name, *web.size, *linux.size))
+    if web.size != linux.size:
+        return
+    difference = ImageChops.difference(web, linux).convert("L")
+    mean = ImageStat.Stat(difference).mean[0] / 255 * 100
+    differing = sum(1 for v in difference.getdata() if v > 48) / (web.size[0] * web.size[1]) * 100
+    print("        %s: mean difference %.2f %%, pixels differing by more than 48/255: %.2f %%" %
+          (name, mean, differing))
+    # Every button stands where it stands on Linux: the face of each button
+    # (its middle, away from the text) has the Linux build's colour.
+    for c in window["controls"]:
+        if c["kind"] != "button" or not c["visible"]:
+            continue
+        x, y = c["x"] + 3, c["y"] + 3
+        a, b = web.getpixel((x, y)), linux.getpixel((x, y))
+        check(max(abs(p - q) for p, q in zip(a, b)) <= 24,
+              "%s: button %s at (%d, %d): %s in the browser, %s on Linux" % (name, c["name"], x, y, a, b))
+    web.save(os.path.join(os.environ.get("MENSEKI_WEB_PICTURES", "."), "web-" + os.path.basename(linux_path)))
+
+
+def part_pictures(chromium, site, args):
+    page, program = open_site(chromium, site)
+    window = program.wait_caption("面積1")
+    program.settle(1)
+    png, scale = picture(page, program, window)
+    print("        the page is scaled by %.3f in a %dx%d tab" % (scale, *CHROMEBOOK))
+    compare("page 1", png, os.path.join(args.pictures, "page01.png"), window)
+    program.click(window["roles"]["contents"])
+    contents = program.wait_caption("目次")
+    program.settle(1)
+    png, _ = picture(page, program, contents)
+    compare("contents", png, os.path.join(args.pictures, "contents.png"), contents)
+    if args.write_picture:
+        shot = page.call("Page.captureScreenshot", format="png")
+        program.click(contents["roles"]["pages"][0], contents)
+        program.wait_caption("面積1")
+        program.settle(1)
+        shot = page.call("Page.captureScreenshot", format="png")
+        with open(args.write_picture, "wb") as f:
+            f.write(base64.b64decode(shot["data"]))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("part", choices=["page", "contents", "homepage", "end", "offline", "pictures"])
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--pictures", required=True)
+    parser.add_argument("--home-page", required=True)
+    parser.add_argument("--write-picture", help="also writes a picture of page 1 in the whole tab")
+    args = parser.parse_args()
+    site = Site(args.site)
+    chromium = Chromium()
+    try:
+        globals()["part_" + args.part](chromium, site, args)
+    finally:
+        chromium.stop()
+        site.stop()
+    if failures:
+        print("%d checks failed" % len(failures))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
