@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Main windows in a browser tab: each at its layout size, centred and scaled
-// as a whole to the tab, with no frame; the tab carries the caption. When the
-// last main window goes (終了), the page says that the drill has ended.
+// Main windows in a browser tab: each at its layout size, centred in the tab,
+// with no frame; the tab carries the caption. When the last main window goes
+// (終了), the page says that the drill has ended.
 #include "desktopsession.h"
 
 #include "layoutwindow.h"
@@ -13,21 +13,15 @@
 #include <QScreen>
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
-#include <private/qhighdpiscaling_p.h>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace shell {
 
 namespace {
-
-// The share of the tab's shorter side that a window fills, leaving a margin
-// of the page's background around it.
-constexpr double kFill = 0.96;
 
 QPointer<toolkit::LayoutWindow> shown;
 
@@ -38,22 +32,18 @@ bool anyMainWindowVisible() {
     });
 }
 
-// Qt's screen is the page's canvas. The canvas gets the window's size times
-// the scale in CSS pixels, and Qt the scale as the screen's factor: Qt then
-// lays the window out at its own size and paints it at the tab's full
-// resolution, and pointer positions come back in the window's pixels.
+// Qt's screen is the page's canvas, which gets the window's size and sits
+// in the middle of the tab; Qt paints it at the tab's device pixel ratio.
+// (Scaling the window to the tab through the screen's scale factor paints
+// well, but Qt 6.4's wasm platform then finds the window under the pointer in
+// unscaled positions, so clicks miss: the window keeps its layout size.)
 void fit() {
     if (!shown)
         return;
     using emscripten::val;
-    const val tab = val::global("window");
-    const double width = tab["innerWidth"].as<double>(), height = tab["innerHeight"].as<double>();
     const QSize size = shown->size();
-    const double scale = kFill * std::min(width / size.width(), height / size.height());
     QScreen *screen = QGuiApplication::primaryScreen();
-    QHighDpiScaling::setScreenFactor(screen, scale);
-    val::global("mensekiPlace")(std::ceil(size.width() * scale), std::ceil(size.height() * scale),
-                                shown->windowTitle().toStdString());
+    val::global("mensekiPlace")(size.width(), size.height(), shown->windowTitle().toStdString());
     val::module_property("qtResizeAllScreens")(val::undefined());
     QWindowSystemInterface::flushWindowSystemEvents();
     if (shown->isVisible()) {

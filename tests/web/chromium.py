@@ -97,13 +97,16 @@ class Page:
 class Chromium:
     """Debian's chromium, headless, with a profile of its own."""
 
-    def __init__(self):
+    def __init__(self, hosts=None):
+        """hosts: {"name": port} reached at that port of 127.0.0.1; no other name resolves."""
         self.profile = tempfile.mkdtemp(prefix="menseki-chromium-")
         arguments = ["chromium", "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      "--user-data-dir=" + self.profile, "--remote-debugging-port=0",
                      # Nothing but the loopback server is reached.
-                     "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"]
+                     "--host-resolver-rules=" + "".join("MAP %s 127.0.0.1:%d, " % (h, p)
+                                                        for h, p in (hosts or {}).items())
+                     + "MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"]
         if os.geteuid() == 0:
             arguments.append("--no-sandbox")  # the sandbox cannot run as root
         self.process = subprocess.Popen(arguments + ["about:blank"], stdout=subprocess.DEVNULL,
@@ -126,7 +129,6 @@ class Chromium:
         # The viewport is fixed before anything loads, so Qt sizes its canvas once.
         page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=scale, mobile=False)
-        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
         page.call("Page.enable")
         page.call("Runtime.enable")
         return page

@@ -16,6 +16,7 @@ import io
 import os
 import sys
 import time
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Chromium, Program, Site  # noqa: E402
@@ -70,7 +71,8 @@ def part_page(chromium, site, args):
     check(program.control(first["mark"], window)["text"] == "×", "a wrong answer is marked ×")
     right = program.control(first["answerLabel"], window)["text"]
     program.click(first["answer"])
-    for _ in range(4):
+    program.key("End", "End", key_code=35)
+    for _ in "0.5":
         program.key("Backspace", "Backspace", key_code=8)
     program.type(right)
     program.click(roles["grade"])
@@ -135,11 +137,12 @@ def part_homepage(chromium, site, args):
         opened = [t for t in chromium.targets() if t["id"] not in before]
         time.sleep(0.1)
     check(len(opened) == 1, "the home-page button opens one new tab")
-    urls = {t["url"] for t in opened}
-    # The tab may still be failing to load, which keeps its address in its title.
-    check(any(u.startswith(args.home_page) for u in urls) or
-          any(t["title"].startswith(args.home_page.split("//")[1].rstrip("/")) for t in opened),
-          "at the home page %s (%s)" % (args.home_page, ", ".join(urls)))
+    urls = []
+    end = time.monotonic() + 20
+    while time.monotonic() < end and args.home_page not in urls:
+        urls = [t["url"] for t in chromium.targets() if t["id"] not in before]
+        time.sleep(0.1)
+    check(args.home_page in urls, "at the home page %s (%s)" % (args.home_page, ", ".join(urls)))
     check(program.window()["caption"] == "目次", "the contents page stays")
 
 
@@ -166,12 +169,18 @@ def part_end(chromium, site, args):
 def part_offline(chromium, site, args):
     page, program = open_site(chromium, site)
     program.wait_caption("面積1")
-    page.wait_for("navigator.serviceWorker.controller !== null ||"
-                  " (navigator.serviceWorker.ready.then(() => true), false)", 60)
+    # The service worker has kept the site once it is active.
+    page.evaluate("navigator.serviceWorker.ready.then((r) => !!r.active)")
     site.stop()
+    check(not page.evaluate("fetch('index.html', {cache: 'no-store'}).then(() => true, () => false)"
+                            " .then((reached) => reached && navigator.serviceWorker.controller === null)"),
+          "the server is gone")
     page.call("Page.navigate", url=site.url + "index.html")
-    program.wait_caption("面積1")
-    check(True, "a second visit with the server stopped starts on page 1")
+    window = program.wait_caption("面積1")
+    check(page.evaluate("navigator.serviceWorker.controller !== null"),
+          "a second visit with the server stopped is served by the service worker")
+    check(window["kind"] == "page" and page.evaluate("document.title") == "面積1",
+          "and starts on page 1")
 
 
 def picture(page, program, window):
@@ -195,19 +204,37 @@ def compare(name, png, linux_path, window):
     differing = sum(1 for v in difference.getdata() if v > 48) / (web.size[0] * web.size[1]) * 100
     print("        %s: mean difference %.2f %%, pixels differing by more than 48/255: %.2f %%" %
           (name, mean, differing))
-    # Every button stands where it stands on Linux: the face of each button
-    # (its middle, away from the text) has the Linux build's colour.
+    # Every button and box stands where it stands on Linux: along its edges
+    # (a band 3 pixels wide; the Linux picture's boxes hold drawn lengths)
+    # the two pictures differ little, and a control one pixel off differs
+    # there all round.
     for c in window["controls"]:
-        if c["kind"] != "button" or not c["visible"]:
+        if c["kind"] not in ("button", "box") or not c["visible"]:
             continue
-        x, y = c["x"] + 3, c["y"] + 3
-        a, b = web.getpixel((x, y)), linux.getpixel((x, y))
-        check(max(abs(p - q) for p, q in zip(a, b)) <= 24,
-              "%s: button %s at (%d, %d): %s in the browser, %s on Linux" % (name, c["name"], x, y, a, b))
+        x, y, w, h = c["x"], c["y"], c["width"], c["height"]
+        bands = [(x, y, x + w, y + 3), (x, y + h - 3, x + w, y + h), (x, y, x + 3, y + h), (x + w - 3, y, x + w, y + h)]
+        edges = sum(ImageStat.Stat(difference.crop(b)).sum[0] for b in bands)
+        area = sum((b[2] - b[0]) * (b[3] - b[1]) for b in bands)
+        edge = edges / area / 255 * 100
+        check(edge <= 5, "%s: %s %s at (%d, %d): its edges differ by %.2f %%" % (name, c["kind"], c["name"], x, y, edge))
     web.save(os.path.join(os.environ.get("MENSEKI_WEB_PICTURES", "."), "web-" + os.path.basename(linux_path)))
 
 
 def part_pictures(chromium, site, args):
+    # A Chromebook and an iPad either way round, at a device pixel ratio of 2:
+    # the window is whole, in the middle, and painted at the device's pixels.
+    for viewport in (CHROMEBOOK, (1024, 768), (768, 1024)):
+        page, program = open_site(chromium, site, viewport, scale=2)
+        window = program.wait_caption("面積1")
+        box = program.canvas()
+        backing = page.evaluate("[canvas.width, canvas.height]")
+        check(box["width"] == window["width"] and box["height"] == window["height"] and
+              abs(box["x"] - (viewport[0] - box["width"]) / 2) <= 1 and
+              abs(box["y"] - (viewport[1] - box["height"]) / 2) <= 1,
+              "%dx%d: page 1 at its size, centred at (%d, %d)" % (*viewport, box["x"], box["y"]))
+        check(backing == [2 * window["width"], 2 * window["height"]],
+              "%dx%d: painted at %dx%d device pixels" % (*viewport, *backing))
+        page.close()
     page, program = open_site(chromium, site)
     window = program.wait_caption("面積1")
     program.settle(1)
@@ -238,7 +265,10 @@ def main():
     parser.add_argument("--write-picture", help="also writes a picture of page 1 in the whole tab")
     args = parser.parse_args()
     site = Site(args.site)
-    chromium = Chromium()
+    # The home page's host is the loopback server, where the new tab gets an
+    # answer (a 404) and so keeps the address it was opened with.
+    home = urllib.parse.urlsplit(args.home_page)
+    chromium = Chromium({home.netloc: site.server.server_address[1]})
     try:
         globals()["part_" + args.part](chromium, site, args)
     finally:
