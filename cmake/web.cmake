@@ -57,25 +57,39 @@ set(CMAKE_CROSSCOMPILING_EMULATOR node ${PROJECT_SOURCE_DIR}/tests/web/node-run.
 # program's target and the application id exist.
 function(menseki_add_web_site)
   set(MENSEKI_QT_SOURCE "" CACHE PATH "Debian's qt6-base source that Qt for WebAssembly was built from")
-  set(menseki_web_stage ${CMAKE_BINARY_DIR}/web)
-  foreach(file index.html manifest.webmanifest FONT.txt)
-    configure_file(${PROJECT_SOURCE_DIR}/data/web/${file}.in ${menseki_web_stage}/${file} @ONLY)
-  endforeach()
-  set(menseki_icons)
+  set(stage ${CMAKE_BINARY_DIR}/web)
+  set(icons)
   foreach(size 180 192 512)
-    add_custom_command(OUTPUT ${menseki_web_stage}/icon-${size}.png
-      COMMAND rsvg-convert -w ${size} -h ${size} -o ${menseki_web_stage}/icon-${size}.png
+    add_custom_command(OUTPUT ${stage}/icon-${size}.png
+      COMMAND rsvg-convert -w ${size} -h ${size} -o ${stage}/icon-${size}.png
               ${PROJECT_SOURCE_DIR}/data/${MENSEKI_APP_ID}.svg
       DEPENDS ${PROJECT_SOURCE_DIR}/data/${MENSEKI_APP_ID}.svg)
-    list(APPEND menseki_icons ${menseki_web_stage}/icon-${size}.png)
+    list(APPEND icons ${stage}/icon-${size}.png)
   endforeach()
-  add_custom_target(web_site
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DSTAGE=${menseki_web_stage}
-            -DPROGRAM=$<TARGET_FILE:menseki> -DQT_PREFIX=${QT6_INSTALL_PREFIX} -DQT_SOURCE=${MENSEKI_QT_SOURCE}
-            -DFONT=${MENSEKI_EMBEDDED_FONT} -DAPP_ID=${MENSEKI_APP_ID} -DVERSION=${PROJECT_VERSION}
-            -DSITE=${CMAKE_BINARY_DIR}/site -DZIP=${CMAKE_BINARY_DIR}/menseki-${PROJECT_VERSION}-web.zip
-            -P ${PROJECT_SOURCE_DIR}/cmake/website.cmake
-    DEPENDS menseki ${menseki_icons} ${PROJECT_SOURCE_DIR}/data/web/sw.js.in ${PROJECT_SOURCE_DIR}/cmake/website.cmake
-    COMMENT "Writing the site and its zip")
+  configure_file(${PROJECT_SOURCE_DIR}/data/web/manifest.webmanifest.in ${stage}/manifest.webmanifest @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/data/web/FONT.txt.in ${stage}/FONT.txt @ONLY)
+  # The program's site with its zip; the benchmark's baseline gets a site of
+  # the same making.
+  foreach(program menseki bench_web_bare)
+    set(MENSEKI_WEB_PROGRAM ${program})
+    configure_file(${PROJECT_SOURCE_DIR}/data/web/index.html.in ${stage}/${program}/index.html @ONLY)
+    if(program STREQUAL "menseki")
+      set(target web_site)
+      set(site ${CMAKE_BINARY_DIR}/site)
+      set(zip ${CMAKE_BINARY_DIR}/menseki-${PROJECT_VERSION}-web.zip)
+    else()
+      set(target ${program}_site)
+      set(site ${CMAKE_BINARY_DIR}/${program}-site)
+      set(zip "")
+    endif()
+    add_custom_target(${target}
+      COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DSTAGE=${stage}
+              -DPROGRAM=$<TARGET_FILE:${program}> -DQT_PREFIX=${QT6_INSTALL_PREFIX} -DQT_SOURCE=${MENSEKI_QT_SOURCE}
+              -DFONT=${MENSEKI_EMBEDDED_FONT} -DAPP_ID=${MENSEKI_APP_ID} -DVERSION=${PROJECT_VERSION}
+              -DSITE=${site} -DZIP=${zip} -P ${PROJECT_SOURCE_DIR}/cmake/website.cmake
+      DEPENDS ${program} ${icons} ${PROJECT_SOURCE_DIR}/data/web/sw.js.in ${PROJECT_SOURCE_DIR}/cmake/website.cmake
+              ${PROJECT_SOURCE_DIR}/data/web/index.html.in
+      COMMENT "Writing the site of ${program}")
+  endforeach()
 endfunction()
 cmake_language(DEFER CALL menseki_add_web_site)

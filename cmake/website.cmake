@@ -4,11 +4,12 @@
 # every file, the service worker that keeps them all under a digest of their
 # contents, and the zip a teacher unpacks on a web server.
 get_filename_component(program_dir "${PROGRAM}" DIRECTORY)
+get_filename_component(program "${PROGRAM}" NAME_WE)
 file(REMOVE_RECURSE "${SITE}")
 file(MAKE_DIRECTORY "${SITE}/fonts" "${SITE}/licenses")
-file(COPY "${STAGE}/index.html" "${STAGE}/manifest.webmanifest" "${STAGE}/FONT.txt"
+file(COPY "${STAGE}/${program}/index.html" "${STAGE}/manifest.webmanifest" "${STAGE}/FONT.txt"
           "${STAGE}/icon-180.png" "${STAGE}/icon-192.png" "${STAGE}/icon-512.png"
-          "${program_dir}/menseki.js" "${program_dir}/menseki.wasm"
+          "${program_dir}/${program}.js" "${program_dir}/${program}.wasm"
           "${QT_PREFIX}/plugins/platforms/qtloader.js"
      DESTINATION "${SITE}")
 file(COPY_FILE "${SOURCE}/data/${APP_ID}.svg" "${SITE}/icon.svg")
@@ -44,6 +45,9 @@ set(MENSEKI_SITE_FILES "${names}")
 set(PROJECT_VERSION "${VERSION}")
 configure_file("${SOURCE}/data/web/sw.js.in" "${SITE}/sw.js" @ONLY)
 
+if(NOT ZIP)
+  return()
+endif()
 get_filename_component(zip_dir "${ZIP}" DIRECTORY)
 set(top "menseki-${VERSION}-web")
 file(REMOVE_RECURSE "${zip_dir}/${top}" "${ZIP}")

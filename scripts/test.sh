@@ -23,6 +23,8 @@ ctest --preset clang -j "$(nproc)" --timeout 600 -L widgets
 # The Windows build, cross-built and run under Wine (Qt for Windows is built
 # once into the cache folder when it is not there).
 "$root/scripts/windows.sh"
+# The web build, tested in headless Chromium (Qt for WebAssembly likewise).
+"$root/scripts/web.sh"
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # with leak detection on, the browser plugin included (the tests whose

@@ -18,6 +18,8 @@ packages=(
   dpkg-dev ninja-build         # apt-get source unpacks with dpkg-source; Qt builds with ninja
   python3-fonttools            # cutting the embedded face down
   chromium python3-websocket   # the tests and the benchmark in a real browser
+  python3-pil                  # comparing the browser's pictures with the Linux build's
+  librsvg2-bin                 # the site's icons from the program's SVG
 )
 "$root/scripts/setup.sh" "${packages[@]}"
 
@@ -105,3 +107,9 @@ done
 # --- the site in a browser --------------------------------------------------
 step "Testing in headless Chromium"
 (cd "$bw" && ctest -L web --output-on-failure)
+
+# --- the web row of the benchmarks --------------------------------------------
+step "Benchmark: menseki beside a bare Qt window, in headless Chromium"
+cmake --build "$bw" --parallel "$jobs" --target bench_web_bare_site
+/usr/bin/python3 "$root/bench/web/bench_web.py" "$bw/site" "$bw/bench_web_bare-site" "${WEB_RUNS:-10}"
+step "Done: $bw/site and $bw/menseki-$version-web.zip"
