@@ -20,33 +20,22 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0
                  -sEXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV)
 
-# The Japanese Gothic face goes into the program, cut down from Debian's
-# IPAPGothic to the characters the sources show, ASCII, full-width ASCII and
-# kana, under a name of its own (the IPA Font License asks for that of a
-# derived font); data/web/cutfont.py is the step, and the site carries its
-# result, the licence and how to put the original face in its place.
+# The Japanese Gothic face goes into the program: data/web/menseki-gothic-p.ttf,
+# Debian's IPAPGothic cut down to the characters the sources show, ASCII,
+# full-width ASCII and kana, under a name of its own (the IPA Font License
+# asks that of a derived font). data/web/cutfont.py makes it from Debian's
+# file, and the test web_font proves the file current. The site carries it,
+# the licence and how to put the original face in its place.
 # (Debian's python3 has python3-fonttools and python3-websocket.)
 set(MENSEKI_PYTHON /usr/bin/python3 CACHE FILEPATH "Python with fontTools and websocket")
 set(MENSEKI_ORIGINAL_FONT /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf CACHE FILEPATH
     "The face the embedded one is cut from (Debian: fonts-ipafont-gothic)")
 option(MENSEKI_CUT_FONT "Carry the cut-down face; OFF carries the original file unchanged" ON)
 if(MENSEKI_CUT_FONT)
-  set(MENSEKI_EMBEDDED_FONT "${CMAKE_BINARY_DIR}/fonts/menseki-gothic-p.ttf")
+  set(MENSEKI_EMBEDDED_FONT "${PROJECT_SOURCE_DIR}/data/web/menseki-gothic-p.ttf")
 else()
-  get_filename_component(menseki_font_name "${MENSEKI_ORIGINAL_FONT}" NAME)
-  set(MENSEKI_EMBEDDED_FONT "${CMAKE_BINARY_DIR}/fonts/${menseki_font_name}")
+  set(MENSEKI_EMBEDDED_FONT "${MENSEKI_ORIGINAL_FONT}")
 endif()
-file(GLOB_RECURSE menseki_font_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
-if(NOT MENSEKI_CUT_FONT)
-  file(COPY ${MENSEKI_ORIGINAL_FONT} DESTINATION ${CMAKE_BINARY_DIR}/fonts)
-endif()
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts/menseki-gothic-p.ttf
-  COMMAND ${MENSEKI_PYTHON} ${PROJECT_SOURCE_DIR}/data/web/cutfont.py ${MENSEKI_ORIGINAL_FONT}
-          ${CMAKE_BINARY_DIR}/fonts/menseki-gothic-p.ttf
-          ${menseki_font_sources}
-  DEPENDS ${PROJECT_SOURCE_DIR}/data/web/cutfont.py ${menseki_font_sources}
-  COMMENT "Cutting the embedded Japanese face down to the characters the program shows")
-add_custom_target(menseki_embedded_font DEPENDS ${MENSEKI_EMBEDDED_FONT})
 
 # Test programs run under node (tests/web/node-run.js), as CTest's emulator.
 set(CMAKE_CROSSCOMPILING_EMULATOR node ${PROJECT_SOURCE_DIR}/tests/web/node-run.js)

@@ -26,7 +26,7 @@ def main():
         with open(path, encoding="utf-8") as f:
             codepoints |= {ord(c) for c in f.read() if ord(c) >= 0x80}
 
-    font = TTFont(original)
+    font = TTFont(original, recalcTimestamp=False)
     options = subset.Options()
     options.layout_features = ["*"]
     options.name_IDs = ["*"]
@@ -49,7 +49,6 @@ def main():
             record.string = POSTSCRIPT
         elif record.nameID in (2, 17):
             record.string = "Regular"
-    font["head"].modified = font["head"].created
     font.save(output, reorderTables=True)
 
 
