@@ -39,6 +39,7 @@ class Site:
                 outputfile.write(data)
 
         self.sent = 0
+        self.folder = folder
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
         self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)

@@ -8,12 +8,15 @@
 #   homepage  the home-page button opens the home page in a new tab
 #   end       終了 leaves the end page, whose button starts again on page 1
 #   offline   a second visit starts with the server stopped
+#   update    a new version of the site replaces the old one on the next visit
 #   pictures  page 1 and the contents page beside the Linux build's pictures
 #   test_web.py PART --site FOLDER --pictures DOCS --home-page ADDRESS
 import argparse
 import base64
 import io
 import os
+import shutil
+import tempfile
 import sys
 import time
 import urllib.parse
@@ -183,6 +186,32 @@ def part_offline(chromium, site, args):
           "and starts on page 1")
 
 
+def part_update(chromium, site, args):
+    """A new version of the site replaces the old one on the next visit."""
+    page, program = open_site(chromium, site)
+    program.wait_caption("面積1")
+    page.evaluate("navigator.serviceWorker.ready.then((r) => !!r.active)")
+    old = page.evaluate("caches.keys()")
+    # The next version: another page, and a service worker naming another cache.
+    with open(os.path.join(site.folder, "index.html"), encoding="utf-8") as f:
+        html = f.read()
+    with open(os.path.join(site.folder, "index.html"), "w", encoding="utf-8") as f:
+        f.write(html.replace("<head>", '<head>\n<meta name="menseki-version" content="next">', 1))
+    with open(os.path.join(site.folder, "sw.js"), encoding="utf-8") as f:
+        worker = f.read()
+    with open(os.path.join(site.folder, "sw.js"), "w", encoding="utf-8") as f:
+        f.write(worker.replace("const CACHE = 'menseki-", "const CACHE = 'menseki-next-", 1))
+    page.call("Page.navigate", url=site.url + "index.html")
+    program.wait_caption("面積1")
+    new = page.wait_for("caches.keys().then((k) => k.length == 1 && k[0].startsWith('menseki-next-') && k)", 60)
+    check(len(old) == 1 and new != old, "the new version's cache replaces the old one: %s, then %s" % (old, new))
+    site.stop()
+    page.call("Page.navigate", url=site.url + "index.html")
+    program.wait_caption("面積1")
+    check(page.evaluate("document.querySelector('meta[name=menseki-version]') !== null"),
+          "and the next visit, without a network, gets the new page")
+
+
 def picture(page, program, window):
     box = program.canvas()
     scale = box["width"] / window["width"]
@@ -258,12 +287,16 @@ def part_pictures(chromium, site, args):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("part", choices=["page", "contents", "homepage", "end", "offline", "pictures"])
+    parser.add_argument("part", choices=["page", "contents", "homepage", "end", "offline", "update", "pictures"])
     parser.add_argument("--site", required=True)
     parser.add_argument("--pictures", required=True)
     parser.add_argument("--home-page", required=True)
     parser.add_argument("--write-picture", help="also writes a picture of page 1 in the whole tab")
     args = parser.parse_args()
+    # The update changes the site's files, so it gets a copy of its own.
+    scratch = tempfile.mkdtemp(prefix="menseki-site-")
+    if args.part == "update":
+        args.site = shutil.copytree(args.site, os.path.join(scratch, "site"))
     site = Site(args.site)
     # The home page's host is the loopback server, where the new tab gets an
     # answer (a 404) and so keeps the address it was opened with.
@@ -274,6 +307,7 @@ def main():
     finally:
         chromium.stop()
         site.stop()
+        shutil.rmtree(scratch, ignore_errors=True)
     if failures:
         print("%d checks failed" % len(failures))
         return 1
