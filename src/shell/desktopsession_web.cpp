@@ -46,13 +46,9 @@ void fit() {
     val::global("mensekiPlace")(size.width(), size.height(), shown->windowTitle().toStdString());
     val::module_property("qtResizeAllScreens")(val::undefined());
     QWindowSystemInterface::flushWindowSystemEvents();
-    if (shown->isVisible()) {
-        // A window already shown keeps its place and is painted afresh at the new scale.
+    // A window already shown (the tab has changed size) follows the canvas.
+    if (shown->isVisible())
         shown->move(screen->geometry().topLeft());
-        if (QWindow *window = shown->windowHandle())
-            window->setGeometry(QRect(screen->geometry().topLeft(), size));
-        shown->update();
-    }
 }
 
 class EndWatch : public QObject {

@@ -263,6 +263,17 @@ def part_pictures(chromium, site, args):
               "%dx%d: page 1 at its size, centred at (%d, %d)" % (*viewport, box["x"], box["y"]))
         check(backing == [2 * window["width"], 2 * window["height"]],
               "%dx%d: painted at %dx%d device pixels" % (*viewport, *backing))
+        if viewport == (1024, 768):
+            # The iPad turned: the window moves to the new middle and still
+            # takes clicks.
+            page.call("Emulation.setDeviceMetricsOverride", width=768, height=1024, deviceScaleFactor=2,
+                      mobile=False)
+            page.wait_for("Math.abs(canvas.getBoundingClientRect().top - (1024 - %d) / 2) <= 1" % window["height"])
+            box = program.canvas()
+            program.click(window["roles"]["contents"])
+            program.wait_caption("目次")
+            check(abs(box["x"] - (768 - window["width"]) / 2) <= 1, "turned to 768x1024, the window moves to "
+                  "(%d, %d), and 目次 takes a click" % (box["x"], box["y"]))
         page.close()
     page, program = open_site(chromium, site)
     window = program.wait_caption("面積1")
