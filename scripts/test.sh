@@ -19,5 +19,6 @@ cd "$root"
 on_virtual_display cmake --workflow --preset default
 cmake --workflow --preset clang
 "$root/scripts/windows.sh"
-# The web build: scripts/web.sh goes here.
+# The web build, tested in headless Chromium (Qt for WebAssembly likewise).
+"$root/scripts/web.sh"
 on_virtual_display cmake --workflow --preset asan

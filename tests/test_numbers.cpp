@@ -98,6 +98,10 @@ void NumbersTest::text_data() {
     QTest::newRow("unrounded page 7 sum") << -0.004999999999999999 << "-0.005";
     QTest::newRow("fifteen digits kept") << 123456789012345.0 << "123456789012345";
     QTest::newRow("rounding carries") << 999999999999999.9 << "1E+15";
+    // A sixteenth digit of exactly 5 rounds to the even fifteenth.
+    QTest::newRow("exact tie, even kept") << 1000000000000005.0 << "1E+15";
+    QTest::newRow("exact tie, odd rounds up") << 1000000000000015.0 << "1.00000000000002E+15";
+    QTest::newRow("exact tie below 1E15") << 100000000000000.5 << "100000000000000";
     QTest::newRow("1E15") << 1e15 << "1E+15";
     QTest::newRow("exponent with mantissa") << 1.5e20 << "1.5E+20";
     QTest::newRow("three-digit exponent") << -2.5e300 << "-2.5E+300";

@@ -23,12 +23,15 @@ const QString kWrong = QStringLiteral("×");
 // first control stands in that row, so boxes set a little apart in height
 // beside one figure are still read side by side.
 std::vector<const toolkit::Control *> readingOrder(std::vector<const toolkit::Control *> controls) {
-    std::ranges::stable_sort(controls, {}, [](const toolkit::Control *c) { return c->place.top; });
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const toolkit::Control *a, const toolkit::Control *b) { return a->place.top < b->place.top; });
     for (auto row = controls.begin(); row != controls.end();) {
         const int bottom = (*row)->place.top + (*row)->place.height;
         const auto end =
             std::find_if(row, controls.end(), [&](const toolkit::Control *c) { return c->place.top >= bottom; });
-        std::ranges::stable_sort(row, end, {}, [](const toolkit::Control *c) { return c->place.left; });
+        std::stable_sort(row, end, [](const toolkit::Control *a, const toolkit::Control *b) {
+            return a->place.left < b->place.left;
+        });
         row = end;
     }
     return controls;
@@ -42,7 +45,8 @@ std::vector<const char *> tabOrder(const PageDefinition &d) {
     for (const Slot &s : d.problems)
         order.push_back(s.answer);
     const auto isAnswer = [&](const toolkit::Control &c) {
-        return std::ranges::any_of(d.problems, [&](const Slot &s) { return std::strcmp(s.answer, c.name) == 0; });
+        return std::any_of(d.problems.begin(), d.problems.end(),
+                           [&](const Slot &s) { return std::strcmp(s.answer, c.name) == 0; });
     };
     std::vector<const toolkit::Control *> boxes, buttons;
     for (const toolkit::Control &c : d.window.controls) {

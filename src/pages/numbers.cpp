@@ -3,10 +3,15 @@
 // LenientNumber, NumberText and the draw's rounding.
 #include "numbers.h"
 
+#include <QByteArrayView>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <ios>
 #include <limits>
+#include <locale>
+#include <sstream>
 #include <string>
 
 namespace pages {
@@ -74,13 +79,13 @@ double lenientNumber(const QString &text) {
     if (exponentDigits)
         number += "e" + exponent;
 
-    double value = 0.0;
-    const char *first = number.data();
-    const char *last = first + number.size();
-    const auto parsed = std::from_chars(first, last, value, std::chars_format::general);
-    if (parsed.ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone on overflow and underflow; tell
-        // them apart by the text's significant digits and decimal exponent.
+    // Qt's reading is correctly rounded and ignores the locale; it fails
+    // only on overflow and underflow, which are told apart by the text's
+    // significant digits and decimal exponent.
+    const char *last = number.data() + number.size();
+    bool inRange = false;
+    double value = QByteArrayView(number.data(), qsizetype(number.size())).toDouble(&inRange);
+    if (!inRange) {
         const auto exponentAt = number.find('e');
         const std::string mantissa = number.substr(0, exponentAt);
         const auto pointAt = std::min(mantissa.find('.'), mantissa.size());
@@ -111,14 +116,19 @@ double lenientNumber(const QString &text) {
 QString numberText(double x) {
     if (!std::isfinite(x))
         return QString::number(x);
-    // Fifteen significant digits, correctly rounded: d.dddddddddddddde±x.
-    char buf[40];
-    const auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
-    const std::string_view text(buf, size_t(result.ptr - buf));
+    // Fifteen significant digits, correctly rounded (ties to even, as the C
+    // library's printf does) in the classic locale: d.dddddddddddddde±x.
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << std::scientific;
+    stream.precision(14);
+    stream << std::fabs(x);
+    const std::string text = stream.str();
     const auto e = text.find('e');
     std::string digits;
-    digits.push_back(text[0]);
-    digits.append(text.substr(2, e - 2));
+    for (size_t i = 0; i < e; ++i)
+        if (text[i] >= '0' && text[i] <= '9')
+            digits.push_back(text[i]);
     int exponent = 0;
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
     while (digits.size() > 1 && digits.back() == '0')

@@ -48,8 +48,8 @@ bool IdleWatch::eventFilter(QObject *watched, QEvent *event) {
 
 bool hasTouchScreen() {
     const QList<const QInputDevice *> devices = QInputDevice::devices();
-    return std::ranges::any_of(devices,
-                               [](const QInputDevice *d) { return d->type() == QInputDevice::DeviceType::TouchScreen; });
+    return std::any_of(devices.begin(), devices.end(),
+                       [](const QInputDevice *d) { return d->type() == QInputDevice::DeviceType::TouchScreen; });
 }
 
 }  // namespace shell

@@ -19,6 +19,7 @@ QString gothicFamilyAmong(const QStringList &installed) {
     const QStringList preferred = {
         QStringLiteral("ＭＳ Ｐゴシック"),     QStringLiteral("MS PGothic"),
         metricTwin,
+        QStringLiteral("Menseki Gothic P"),  // IPAPGothic cut down, where the program carries it
         QStringLiteral("メイリオ"),             QStringLiteral("Meiryo"),
         QStringLiteral("游ゴシック"),           QStringLiteral("Yu Gothic"),
         QStringLiteral("ヒラギノ角ゴ ProN"),    QStringLiteral("Hiragino Kaku Gothic ProN"),

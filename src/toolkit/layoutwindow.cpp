@@ -30,7 +30,8 @@ LayoutWindow::LayoutWindow(const WindowSpec &layout, std::span<const char *const
     // with clang 14 and libstdc++ 12.)
     items_.reserve(qsizetype(layout.controls.size()));
     const auto isHold = [&](const Control &c) {
-        return std::ranges::any_of(holdButtons, [&](const char *n) { return std::strcmp(n, c.name) == 0; });
+        return std::any_of(holdButtons.begin(), holdButtons.end(),
+                           [&](const char *n) { return std::strcmp(n, c.name) == 0; });
     };
     const auto buildLayer = [&](bool widgets) {
         for (auto c = layout.controls.rbegin(); c != layout.controls.rend(); ++c)

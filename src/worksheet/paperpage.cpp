@@ -20,7 +20,8 @@ namespace {
 constexpr int kFigureMargin = 6;
 
 const pages::Draw &drawOf(const pages::PageDefinition &page, int digits) {
-    const auto it = std::ranges::find(page.draws, digits, &pages::Draw::length);
+    const auto it = std::find_if(page.draws.begin(), page.draws.end(),
+                                 [&](const pages::Draw &d) { return d.length == digits; });
     return it != page.draws.end() ? *it : page.draws.front();
 }
 
@@ -63,17 +64,17 @@ PaperPage::PaperPage(const pages::PageDefinition &page, int digits, bool colours
             continue;
         shown_.push_back(w);
         figure_ |= w->geometry();
-        if (c->kind != toolkit::Kind::TextBox || std::ranges::count(answerBoxes, w))
+        if (c->kind != toolkit::Kind::TextBox || std::count(answerBoxes.begin(), answerBoxes.end(), w))
             continue;
         // A length belongs to the problem whose answer box stands nearest in height.
-        const auto nearest = std::ranges::min_element(answerBoxes, {}, [&](const QWidget *answer) {
-            return std::abs(verticalCentre(answer) - verticalCentre(w));
-        });
+        const auto distance = [&](const QWidget *answer) { return std::abs(verticalCentre(answer) - verticalCentre(w)); };
+        const auto nearest = std::min_element(answerBoxes.begin(), answerBoxes.end(),
+                                              [&](const QWidget *a, const QWidget *b) { return distance(a) < distance(b); });
         slotBoxes_[size_t(nearest - answerBoxes.begin())].push_back(w);
     }
     figure_.adjust(-kFigureMargin, -kFigureMargin, kFigureMargin, kFigureMargin);
     for (auto &boxes : slotBoxes_)
-        std::ranges::stable_sort(boxes, [](const QWidget *a, const QWidget *b) {
+        std::stable_sort(boxes.begin(), boxes.end(), [](const QWidget *a, const QWidget *b) {
             return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
         });
 }

@@ -1,0 +1,217 @@
+# SPDX-FileCopyrightText: 2026 The menseki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A small client of Chromium's DevTools protocol for the web tests and the
+# benchmark: a headless Chromium with a fresh profile, the site served from
+# 127.0.0.1, and real mouse, key and touch events sent to the page.
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket
+
+
+class Site:
+    """The site folder served over loopback; counts the bytes it sends."""
+
+    def __init__(self, folder):
+        site = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                              ".wasm": "application/wasm", ".js": "text/javascript",
+                              ".webmanifest": "application/manifest+json"}
+
+            def __init__(self, *args, **kwargs):
+                super().__init__(*args, directory=folder, **kwargs)
+
+            def log_message(self, *args):
+                pass
+
+            def copyfile(self, source, outputfile):
+                data = source.read()
+                site.sent += len(data)
+                outputfile.write(data)
+
+        self.sent = 0
+        self.folder = folder
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+            self.thread.join(10)
+            self.server = None
+
+
+class Page:
+    """One tab, through its own DevTools connection."""
+
+    def __init__(self, ws_url):
+        self.ws = websocket.create_connection(ws_url, timeout=60, suppress_origin=True)
+        self.next_id = 0
+        self.events = []
+
+    def call(self, method, **params):
+        self.next_id += 1
+        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.ws.recv())
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise RuntimeError("%s: %s" % (method, message["error"]))
+                return message.get("result", {})
+            self.events.append(message)
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError("%s: %s" % (expression, result["exceptionDetails"]))
+        return result["result"].get("value")
+
+    def wait_for(self, expression, timeout=60):
+        """Waits until the expression is true in the page; returns its value."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError:
+                value = None
+            if value:
+                return value
+            time.sleep(0.05)
+        raise TimeoutError("the page never had " + expression)
+
+    def close(self):
+        self.ws.close()
+
+
+class Chromium:
+    """Debian's chromium, headless, with a profile of its own."""
+
+    def __init__(self, hosts=None):
+        """hosts: {"name": port} reached at that port of 127.0.0.1; no other name resolves."""
+        self.profile = tempfile.mkdtemp(prefix="menseki-chromium-")
+        arguments = ["chromium", "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--user-data-dir=" + self.profile, "--remote-debugging-port=0",
+                     # Nothing but the loopback server is reached.
+                     "--host-resolver-rules=" + "".join("MAP %s 127.0.0.1:%d, " % (h, p)
+                                                        for h, p in (hosts or {}).items())
+                     + "MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"]
+        if os.geteuid() == 0:
+            arguments.append("--no-sandbox")  # the sandbox cannot run as root
+        self.process = subprocess.Popen(arguments + ["about:blank"], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        end = time.monotonic() + 30
+        while not (os.path.exists(port_file) and open(port_file).read().count("\n") >= 1):
+            if self.process.poll() is not None or time.monotonic() > end:
+                self.stop()
+                raise RuntimeError("chromium did not start")
+            time.sleep(0.05)
+        self.port = int(open(port_file).read().split("\n")[0])
+
+    def targets(self):
+        with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % self.port, timeout=10) as r:
+            return [t for t in json.load(r) if t["type"] == "page"]
+
+    def first_page(self, width, height, scale=1):
+        page = Page(self.targets()[0]["webSocketDebuggerUrl"])
+        # The viewport is fixed before anything loads, so Qt sizes its canvas once.
+        page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=scale, mobile=False)
+        page.call("Page.enable")
+        page.call("Runtime.enable")
+        return page
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait(10)
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class Program:
+    """menseki in a page: finds controls by role through the program's own
+    account of its shown window, and presses them as a pupil would."""
+
+    def __init__(self, page):
+        self.page = page
+
+    def window(self, timeout=60):
+        text = self.page.wait_for("(() => { const m = loader.module();"
+                                  " return m && m.mensekiInspect && JSON.parse(m.mensekiInspect()).window"
+                                  " && m.mensekiInspect(); })()", timeout)
+        return json.loads(text)["window"]
+
+    def wait_caption(self, caption, timeout=60):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            w = self.window(timeout)
+            if w["caption"] == caption:
+                return w
+            time.sleep(0.05)
+        raise TimeoutError("no window " + caption)
+
+    def canvas(self):
+        return self.page.evaluate("(() => { const r = canvas.getBoundingClientRect();"
+                                  " return {x: r.left, y: r.top, width: r.width, height: r.height}; })()")
+
+    def control(self, name, window=None):
+        window = window or self.window()
+        for c in window["controls"]:
+            if c["name"] == name:
+                return c
+        raise KeyError(name)
+
+    def centre(self, name, window=None):
+        """The control's centre in the page's CSS pixels."""
+        window = window or self.window()
+        c = self.control(name, window)
+        box = self.canvas()
+        scale = box["width"] / window["width"]
+        return box["x"] + (c["x"] + c["width"] / 2) * scale, box["y"] + (c["y"] + c["height"] / 2) * scale
+
+    def mouse(self, kind, x, y, button="left"):
+        self.page.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
+                       buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+
+    def click(self, name, window=None):
+        x, y = self.centre(name, window)
+        self.mouse("mouseMoved", x, y, "none")
+        self.mouse("mousePressed", x, y)
+        self.mouse("mouseReleased", x, y)
+
+    def touch(self, kind, name=None):
+        points = []
+        if name:
+            x, y = self.centre(name)
+            points = [{"x": x, "y": y}]
+        self.page.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+
+    def key(self, key, code, text="", modifiers=0, key_code=0):
+        common = {"key": key, "code": code, "modifiers": modifiers, "windowsVirtualKeyCode": key_code}
+        self.page.call("Input.dispatchKeyEvent", type="keyDown", text=text, **common)
+        self.page.call("Input.dispatchKeyEvent", type="keyUp", **common)
+
+    def type(self, text):
+        for ch in text:
+            code = "Digit" + ch if ch.isdigit() else ("Period" if ch == "." else "Key" + ch.upper())
+            self.key(ch, code, ch, key_code=ord(ch.upper()) if ch != "." else 190)
+
+    def settle(self, seconds=0.3):
+        time.sleep(seconds)

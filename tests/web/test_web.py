@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The menseki developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The site in headless Chromium, as a pupil meets it. One part per run:
+#   page      page 1 loads, a draw fills the boxes, answers are graded, the
+#             answer-check hold by mouse and by touch, Alt+V draws
+#   contents  the contents page and each of its page buttons
+#   homepage  the home-page button opens the home page in a new tab
+#   end       終了 leaves the end page, whose button starts again on page 1
+#   offline   a second visit starts with the server stopped
+#   update    a new version of the site replaces the old one on the next visit
+#   pictures  page 1 and the contents page beside the Linux build's pictures
+#   test_web.py PART --site FOLDER --pictures DOCS --home-page ADDRESS
+import argparse
+import base64
+import io
+import os
+import shutil
+import tempfile
+import sys
+import time
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from chromium import Chromium, Program, Site  # noqa: E402
+
+CHROMEBOOK = (1366, 768)
+failures = []
+
+
+def check(condition, what):
+    print(("ok      " if condition else "FAILED  ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def open_site(chromium, site, viewport=CHROMEBOOK, scale=1):
+    page = chromium.first_page(*viewport, scale=scale)
+    page.call("Page.navigate", url=site.url + "index.html")
+    program = Program(page)
+    return page, program
+
+
+def dimension_boxes(window):
+    answers = {p["answer"] for p in window["roles"]["problems"]}
+    return [c for c in window["controls"] if c["kind"] == "box" and c["name"] not in answers and c["visible"]]
+
+
+def part_page(chromium, site, args):
+    page, program = open_site(chromium, site)
+    window = program.wait_caption("面積1")
+    check(page.evaluate("document.title") == "面積1", "the tab is titled with page 1's caption")
+    roles = window["roles"]
+    check(all(not b["text"] for b in dimension_boxes(window)), "page 1 starts with empty boxes")
+
+    # A draw by mouse fills every dimension box.
+    program.click(roles["draws"][0]["button"])
+    program.settle()
+    window = program.window()
+    filled = [b["text"] for b in dimension_boxes(window)]
+    check(filled and all(filled), "a draw fills the boxes: " + " ".join(filled))
+
+    # A wrong answer, graded, is marked ×; the answer label then holds the
+    # right one, which typed in is marked ○.
+    first, *others = roles["problems"]
+    program.click(first["answer"])
+    program.type("0.5")
+    for slot in others:
+        program.click(slot["answer"])
+        program.type("1")
+    program.click(roles["grade"])
+    program.settle()
+    window = program.window()
+    check(program.control(first["mark"], window)["text"] == "×", "a wrong answer is marked ×")
+    right = program.control(first["answerLabel"], window)["text"]
+    program.click(first["answer"])
+    program.key("End", "End", key_code=35)
+    for _ in "0.5":
+        program.key("Backspace", "Backspace", key_code=8)
+    program.type(right)
+    program.click(roles["grade"])
+    program.settle()
+    window = program.window()
+    check(program.control(first["answer"], window)["text"] == right, "the typed answer reads " + right)
+    check(program.control(first["mark"], window)["text"] == "○", "the right answer %s is marked ○" % right)
+    check(program.control(roles["check"], window)["enabled"], "the answer-check button is enabled")
+
+    # Holding こたえあわせ shows the answers until the release, by mouse and by touch.
+    label = first["answerLabel"]
+    x, y = program.centre(roles["check"], window)
+    program.mouse("mouseMoved", x, y, "none")
+    program.mouse("mousePressed", x, y)
+    program.settle()
+    check(program.control(label)["visible"], "the answers show while the mouse holds こたえあわせ")
+    program.mouse("mouseReleased", x, y)
+    program.settle()
+    check(not program.control(label)["visible"], "and hide on its release")
+    program.touch("touchStart", roles["check"])
+    program.settle()
+    check(program.control(label)["visible"], "the answers show while a finger holds こたえあわせ")
+    program.touch("touchEnd")
+    program.settle()
+    check(not program.control(label)["visible"], "and hide when it lifts")
+
+    # Alt+V draws afresh: the boxes are filled and the marks gone.
+    program.key("Alt", "AltLeft", modifiers=1, key_code=18)
+    program.key("v", "KeyV", modifiers=1, key_code=86)
+    program.settle()
+    window = program.window()
+    check(all(b["text"] for b in dimension_boxes(window)) and not program.control(first["mark"], window)["visible"],
+          "Alt+V draws")
+
+
+def part_contents(chromium, site, args):
+    page, program = open_site(chromium, site)
+    window = program.wait_caption("面積1")
+    program.click(window["roles"]["contents"])
+    contents = program.wait_caption("目次")
+    check(page.evaluate("document.title") == "目次", "目次 opens the contents page, and the tab says so")
+    buttons = contents["roles"]["pages"]
+    check(len(buttons) > 0, "the contents page has %d page buttons" % len(buttons))
+    for i, name in enumerate(buttons):
+        program.click(name, contents)
+        shown = program.wait_caption("面積%d" % (i + 1))
+        check(shown["kind"] == "page", "its button %s opens page %d" % (program.control(name, contents)["text"], i + 1))
+        program.click(shown["roles"]["contents"])
+        contents = program.wait_caption("目次")
+
+
+def part_homepage(chromium, site, args):
+    page, program = open_site(chromium, site)
+    window = program.wait_caption("面積1")
+    program.click(window["roles"]["contents"])
+    contents = program.wait_caption("目次")
+    before = {t["id"] for t in chromium.targets()}
+    program.click(contents["roles"]["homePage"])
+    end = time.monotonic() + 20
+    opened = []
+    while time.monotonic() < end and not opened:
+        opened = [t for t in chromium.targets() if t["id"] not in before]
+        time.sleep(0.1)
+    check(len(opened) == 1, "the home-page button opens one new tab")
+    urls = []
+    end = time.monotonic() + 20
+    while time.monotonic() < end and args.home_page not in urls:
+        urls = [t["url"] for t in chromium.targets() if t["id"] not in before]
+        time.sleep(0.1)
+    check(args.home_page in urls, "at the home page %s (%s)" % (args.home_page, ", ".join(urls)))
+    check(program.window()["caption"] == "目次", "the contents page stays")
+
+
+def part_end(chromium, site, args):
+    page, program = open_site(chromium, site)
+    window = program.wait_caption("面積1")
+    program.click(window["roles"]["exit"])
+    page.wait_for("getComputedStyle(document.getElementById('ended')).display !== 'none'", 20)
+    text = page.evaluate("document.getElementById('ended').innerText")
+    check("おわりました" in text, "終了 leaves the end page: " + text.replace("\n", " "))
+    check(page.evaluate("getComputedStyle(canvas).display") == "none", "with the program gone from the tab")
+    buttons = page.evaluate("Array.from(document.querySelectorAll('#ended button')).map(b => {"
+                            " const r = b.getBoundingClientRect(); return [b.innerText, r.left + r.width / 2,"
+                            " r.top + r.height / 2]; })")
+    check(len(buttons) == 1, "which has one button: " + (buttons[0][0] if buttons else "none"))
+    _, x, y = buttons[0]
+    program.mouse("mouseMoved", x, y, "none")
+    program.mouse("mousePressed", x, y)
+    program.mouse("mouseReleased", x, y)
+    window = program.wait_caption("面積1")
+    check(all(not b["text"] for b in dimension_boxes(window)), "and it starts again on page 1, afresh")
+
+
+def part_offline(chromium, site, args):
+    page, program = open_site(chromium, site)
+    program.wait_caption("面積1")
+    # The service worker has kept the site once it is active.
+    page.evaluate("navigator.serviceWorker.ready.then((r) => !!r.active)")
+    site.stop()
+    check(not page.evaluate("fetch('index.html', {cache: 'no-store'}).then(() => true, () => false)"
+                            " .then((reached) => reached && navigator.serviceWorker.controller === null)"),
+          "the server is gone")
+    page.call("Page.navigate", url=site.url + "index.html")
+    window = program.wait_caption("面積1")
+    check(page.evaluate("navigator.serviceWorker.controller !== null"),
+          "a second visit with the server stopped is served by the service worker")
+    check(window["kind"] == "page" and page.evaluate("document.title") == "面積1",
+          "and starts on page 1")
+
+
+def part_update(chromium, site, args):
+    """A new version of the site replaces the old one on the next visit."""
+    page, program = open_site(chromium, site)
+    program.wait_caption("面積1")
+    page.evaluate("navigator.serviceWorker.ready.then((r) => !!r.active)")
+    old = page.evaluate("caches.keys()")
+    # The next version: another page, and a service worker naming another cache.
+    with open(os.path.join(site.folder, "index.html"), encoding="utf-8") as f:
+        html = f.read()
+    with open(os.path.join(site.folder, "index.html"), "w", encoding="utf-8") as f:
+        f.write(html.replace("<head>", '<head>\n<meta name="menseki-version" content="next">', 1))
+    with open(os.path.join(site.folder, "sw.js"), encoding="utf-8") as f:
+        worker = f.read()
+    with open(os.path.join(site.folder, "sw.js"), "w", encoding="utf-8") as f:
+        f.write(worker.replace("const CACHE = 'menseki-", "const CACHE = 'menseki-next-", 1))
+    page.call("Page.navigate", url=site.url + "index.html")
+    program.wait_caption("面積1")
+    new = page.wait_for("caches.keys().then((k) => k.length == 1 && k[0].startsWith('menseki-next-') && k)", 60)
+    check(len(old) == 1 and new != old, "the new version's cache replaces the old one: %s, then %s" % (old, new))
+    site.stop()
+    page.call("Page.navigate", url=site.url + "index.html")
+    program.wait_caption("面積1")
+    check(page.evaluate("document.querySelector('meta[name=menseki-version]') !== null"),
+          "and the next visit, without a network, gets the new page")
+
+
+def picture(page, program, window):
+    box = program.canvas()
+    scale = box["width"] / window["width"]
+    shot = page.call("Page.captureScreenshot", format="png", clip={
+        "x": box["x"], "y": box["y"], "width": window["width"] * scale, "height": window["height"] * scale,
+        "scale": 1 / scale})
+    return base64.b64decode(shot["data"]), scale
+
+
+def compare(name, png, linux_path, window):
+    from PIL import Image, ImageChops, ImageStat
+    web = Image.open(io.BytesIO(png)).convert("RGB")
+    linux = Image.open(linux_path).convert("RGB")
+    check(web.size == linux.size, "%s: %dx%d in the browser, %dx%d on Linux" % (name, *web.size, *linux.size))
+    if web.size != linux.size:
+        return
+    difference = ImageChops.difference(web, linux).convert("L")
+    mean = ImageStat.Stat(difference).mean[0] / 255 * 100
+    differing = sum(1 for v in difference.getdata() if v > 48) / (web.size[0] * web.size[1]) * 100
+    print("        %s: mean difference %.2f %%, pixels differing by more than 48/255: %.2f %%" %
+          (name, mean, differing))
+    # Every button and box stands where it stands on Linux: along its edges
+    # (a band 3 pixels wide; the Linux picture's boxes hold drawn lengths)
+    # the two pictures differ little, and a control one pixel off differs
+    # there all round.
+    for c in window["controls"]:
+        if c["kind"] not in ("button", "box") or not c["visible"]:
+            continue
+        x, y, w, h = c["x"], c["y"], c["width"], c["height"]
+        bands = [(x, y, x + w, y + 3), (x, y + h - 3, x + w, y + h), (x, y, x + 3, y + h), (x + w - 3, y, x + w, y + h)]
+        edges = sum(ImageStat.Stat(difference.crop(b)).sum[0] for b in bands)
+        area = sum((b[2] - b[0]) * (b[3] - b[1]) for b in bands)
+        edge = edges / area / 255 * 100
+        check(edge <= 5, "%s: %s %s at (%d, %d): its edges differ by %.2f %%" % (name, c["kind"], c["name"], x, y, edge))
+    web.save(os.path.join(os.environ.get("MENSEKI_WEB_PICTURES", "."), "web-" + os.path.basename(linux_path)))
+
+
+def part_pictures(chromium, site, args):
+    # A Chromebook and an iPad either way round, at a device pixel ratio of 2:
+    # the window is whole, in the middle, and painted at the device's pixels.
+    for viewport in (CHROMEBOOK, (1024, 768), (768, 1024)):
+        page, program = open_site(chromium, site, viewport, scale=2)
+        window = program.wait_caption("面積1")
+        box = program.canvas()
+        backing = page.evaluate("[canvas.width, canvas.height]")
+        check(box["width"] == window["width"] and box["height"] == window["height"] and
+              abs(box["x"] - (viewport[0] - box["width"]) / 2) <= 1 and
+              abs(box["y"] - (viewport[1] - box["height"]) / 2) <= 1,
+              "%dx%d: page 1 at its size, centred at (%d, %d)" % (*viewport, box["x"], box["y"]))
+        check(backing == [2 * window["width"], 2 * window["height"]],
+              "%dx%d: painted at %dx%d device pixels" % (*viewport, *backing))
+        if viewport == (1024, 768):
+            # The iPad turned: the window moves to the new middle and still
+            # takes clicks.
+            page.call("Emulation.setDeviceMetricsOverride", width=768, height=1024, deviceScaleFactor=2,
+                      mobile=False)
+            page.wait_for("Math.abs(canvas.getBoundingClientRect().top - (1024 - %d) / 2) <= 1" % window["height"])
+            box = program.canvas()
+            program.click(window["roles"]["contents"])
+            program.wait_caption("目次")
+            check(abs(box["x"] - (768 - window["width"]) / 2) <= 1, "turned to 768x1024, the window moves to "
+                  "(%d, %d), and 目次 takes a click" % (box["x"], box["y"]))
+        page.close()
+    page, program = open_site(chromium, site)
+    window = program.wait_caption("面積1")
+    program.settle(1)
+    png, scale = picture(page, program, window)
+    print("        the page is scaled by %.3f in a %dx%d tab" % (scale, *CHROMEBOOK))
+    compare("page 1", png, os.path.join(args.pictures, "page01.png"), window)
+    program.click(window["roles"]["contents"])
+    contents = program.wait_caption("目次")
+    program.settle(1)
+    png, _ = picture(page, program, contents)
+    compare("contents", png, os.path.join(args.pictures, "contents.png"), contents)
+    if args.write_picture:
+        shot = page.call("Page.captureScreenshot", format="png")
+        program.click(contents["roles"]["pages"][0], contents)
+        program.wait_caption("面積1")
+        program.settle(1)
+        shot = page.call("Page.captureScreenshot", format="png")
+        with open(args.write_picture, "wb") as f:
+            f.write(base64.b64decode(shot["data"]))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("part", choices=["page", "contents", "homepage", "end", "offline", "update", "pictures"])
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--pictures", required=True)
+    parser.add_argument("--home-page", required=True)
+    parser.add_argument("--write-picture", help="also writes a picture of page 1 in the whole tab")
+    args = parser.parse_args()
+    # The update changes the site's files, so it gets a copy of its own.
+    scratch = tempfile.mkdtemp(prefix="menseki-site-")
+    if args.part == "update":
+        args.site = shutil.copytree(args.site, os.path.join(scratch, "site"))
+    site = Site(args.site)
+    # The home page's host is the loopback server, where the new tab gets an
+    # answer (a 404) and so keeps the address it was opened with.
+    home = urllib.parse.urlsplit(args.home_page)
+    chromium = Chromium({home.netloc: site.server.server_address[1]})
+    try:
+        globals()["part_" + args.part](chromium, site, args)
+    finally:
+        chromium.stop()
+        site.stop()
+        shutil.rmtree(scratch, ignore_errors=True)
+    if failures:
+        print("%d checks failed" % len(failures))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
