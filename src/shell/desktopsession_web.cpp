@@ -24,10 +24,6 @@ namespace shell {
 
 namespace {
 
-// The share of the tab's width or height that a window fills at most, so a
-// margin of the page's background stays round it.
-constexpr double kFill = 0.96;
-
 QPointer<toolkit::LayoutWindow> shown;
 
 bool anyMainWindowVisible() {
@@ -38,9 +34,8 @@ bool anyMainWindowVisible() {
 }
 
 // Qt's screen is the page's canvas. The window keeps its layout size; the
-// scale that fits it to the tab, the same both ways, becomes the screen's
-// factor, and the canvas gets the window's size times that scale in CSS
-// pixels, in the middle of the tab. Qt then paints the window at the scale
+// page scales the canvas to fit the tab and centres it, and the scale it
+// chose becomes the screen's factor. Qt then paints the window at the scale
 // times the tab's device pixel ratio and hands pointer positions back in the
 // window's own pixels. (Qt for WebAssembly is built with a patch to its
 // pointer handling for this: cmake/qt-wasm-native-pixels.patch.) A tab
@@ -49,14 +44,11 @@ void fit() {
     if (!shown)
         return;
     using emscripten::val;
-    const val tab = val::global("window");
-    const double width = tab["innerWidth"].as<double>(), height = tab["innerHeight"].as<double>();
     const QSize size = shown->size();
-    const double scale = kFill * std::min(width / size.width(), height / size.height());
+    const double scale =
+        val::global("mensekiPlace")(size.width(), size.height(), shown->windowTitle().toStdString()).as<double>();
     QScreen *screen = QGuiApplication::primaryScreen();
     QHighDpiScaling::setScreenFactor(screen, scale);
-    val::global("mensekiPlace")(qRound(size.width() * scale), qRound(size.height() * scale),
-                                shown->windowTitle().toStdString());
     val::module_property("qtResizeAllScreens")(val::undefined());
     QWindowSystemInterface::flushWindowSystemEvents();
     // A window already shown (the tab has changed size) follows the canvas
