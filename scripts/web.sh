@@ -15,7 +15,7 @@ trap 'echo "web.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 # --- packages ---------------------------------------------------------------
 packages=(
   emscripten                   # the compilers, Debian's 3.1.6
-  dpkg-dev ninja-build         # apt-get source unpacks with dpkg-source; Qt builds with ninja
+  dpkg-dev ninja-build patch   # apt-get source unpacks with dpkg-source; Qt builds with ninja
   python3-fonttools            # cutting the embedded face down
   chromium python3-websocket   # the tests and the benchmark in a real browser
   python3-pil                  # comparing the browser's pictures with the Linux build's
@@ -47,7 +47,12 @@ ln -sfn /usr/share/emscripten/cmake "$EMSDK/emscripten/cmake"
 # --- Qt for WebAssembly, built once from Debian's qt6-base source -----------
 # Static, single-threaded and without SIMD, so the site needs no
 # cross-origin isolation headers. Core, Gui, Widgets and Test.
-src="$cache/src/qtbase-$qt_version"
+# Qt is configured from a copy of the shared source with one patch to the
+# wasm platform (see the patch's header), so the source the Windows build
+# uses stays as Debian ships it. The copy is hard links but for the patched
+# files, and goes once Qt is installed.
+qt_patch="$root/cmake/qt-wasm-native-pixels.patch"
+src="$cache/qt-wasm-src"
 qt_configure=(
   -prefix "$qt" -release -static -opensource -confirm-license
   -platform wasm-emscripten -qt-host-path /usr
@@ -59,13 +64,19 @@ qt_configure=(
   -DCMAKE_C_FLAGS="-ffile-prefix-map=$src/=qtbase/" -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$src/=qtbase/"
   -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
 )
-# What decides the build: the source release, the compiler's release and the
-# configure line. A change in any of them rebuilds Qt.
-qt_stamp="$qt_version emscripten $em_version ${qt_configure[*]}"
+# What decides the build: the source release, the compiler's release, the
+# patch and the configure line. A change in any of them rebuilds Qt.
+qt_stamp="$qt_version emscripten $em_version patch $(sha256sum < "$qt_patch" | cut -d' ' -f1) ${qt_configure[*]}"
 
 if [ "$(cat "$qt/menseki-configure.txt" 2>/dev/null)" != "$qt_stamp" ]; then
   step "Building Qt $qt_upstream for WebAssembly into $qt"
-  src="$("$root/scripts/qt-source.sh")"
+  shared_src="$("$root/scripts/qt-source.sh")"
+  rm -rf "$src"
+  cp -al "$shared_src" "$src"
+  for f in $(sed -n 's|^+++ b/||p' "$qt_patch"); do
+    cp --remove-destination "$shared_src/$f" "$src/$f"
+  done
+  patch -d "$src" -p1 --forward --quiet < "$qt_patch"
   qt_build="$cache/qt-wasm-build"
   rm -rf "$qt_build" "$qt"
   mkdir -p "$qt_build" "$qt"
@@ -76,7 +87,7 @@ if [ "$(cat "$qt/menseki-configure.txt" 2>/dev/null)" != "$qt_stamp" ]; then
     { grep -m20 -B2 -A10 'error' "$qt_build/build.log" || tail -50 "$qt_build/build.log"; exit 1; }
   cmake --install "$qt_build" > /dev/null
   printf '%s' "$qt_stamp" > "$qt/menseki-configure.txt"
-  rm -rf "$qt_build"
+  rm -rf "$qt_build" "$src"
   step "Qt for WebAssembly is ready"
 fi
 

@@ -3,7 +3,8 @@
 // The web benchmark's baseline: a bare Qt Widgets window of page 1's size
 // showing one line of Japanese text in the program's embedded face, built
 // and served as the program is, and shown as the program shows its windows:
-// the page's canvas gets the window's size, in the middle of the tab.
+// the page's canvas gets the window's size scaled to the tab, in the middle
+// of it, and Qt the scale as the screen's factor.
 #include "firstpaint.h"
 #include "fonts.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QWidget>
+#include <private/qhighdpiscaling_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <emscripten/val.h>
@@ -25,7 +27,10 @@ int main(int argc, char **argv) {
     auto *label = new QLabel(QStringLiteral("ポコナ"), &window);
     label->setFont(toolkit::layoutFont({16, toolkit::Weight::Bold}));
     label->move(16, 8);
-    emscripten::val::global("mensekiPlace")(window.width(), window.height(), window.windowTitle().toStdString());
+    const double scale = emscripten::val::global("mensekiPlace")(window.width(), window.height(),
+                                                                 window.windowTitle().toStdString())
+                             .as<double>();
+    QHighDpiScaling::setScreenFactor(QGuiApplication::primaryScreen(), scale);
     emscripten::val::module_property("qtResizeAllScreens")(emscripten::val::undefined());
     QWindowSystemInterface::flushWindowSystemEvents();
     window.move(QGuiApplication::primaryScreen()->geometry().topLeft());

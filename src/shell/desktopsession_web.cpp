@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Main windows in a browser tab: each at its layout size, centred in the tab,
-// with no frame; the tab carries the caption. When the last main window goes
+// Main windows in a browser tab: each at its layout size, centred and scaled
+// as a whole to the tab, with no frame; the tab carries the caption. When the last main window goes
 // (終了), the page says that the drill has ended.
 #include "desktopsession.h"
 
@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <private/qhighdpiscaling_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <emscripten/bind.h>
@@ -32,23 +33,33 @@ bool anyMainWindowVisible() {
     });
 }
 
-// Qt's screen is the page's canvas, which gets the window's size and sits
-// in the middle of the tab; Qt paints it at the tab's device pixel ratio.
-// (Scaling the window to the tab through the screen's scale factor paints
-// well, but Qt 6.4's wasm platform then finds the window under the pointer in
-// unscaled positions, so clicks miss: the window keeps its layout size.)
+// Qt's screen is the page's canvas. The window keeps its layout size; the
+// page scales the canvas to fit the tab and centres it, and the scale it
+// chose becomes the screen's factor. Qt then paints the window at the scale
+// times the tab's device pixel ratio and hands pointer positions back in the
+// window's own pixels. (Qt for WebAssembly is built with a patch to its
+// pointer handling for this: cmake/qt-wasm-native-pixels.patch.) A tab
+// smaller than the window scales it down, so that it is always whole.
 void fit() {
     if (!shown)
         return;
     using emscripten::val;
     const QSize size = shown->size();
+    const double scale =
+        val::global("mensekiPlace")(size.width(), size.height(), shown->windowTitle().toStdString()).as<double>();
     QScreen *screen = QGuiApplication::primaryScreen();
-    val::global("mensekiPlace")(size.width(), size.height(), shown->windowTitle().toStdString());
+    QHighDpiScaling::setScreenFactor(screen, scale);
     val::module_property("qtResizeAllScreens")(val::undefined());
     QWindowSystemInterface::flushWindowSystemEvents();
-    // A window already shown (the tab has changed size) follows the canvas.
-    if (shown->isVisible())
-        shown->move(screen->geometry().topLeft());
+    // A window already shown (the tab has changed size) follows the canvas
+    // and is painted afresh at the new scale.
+    if (shown->isVisible()) {
+        const QRect place(screen->geometry().topLeft(), size);
+        shown->move(place.topLeft());
+        if (QWindow *window = shown->windowHandle())
+            window->setGeometry(place);
+        shown->update();
+    }
 }
 
 class EndWatch : public QObject {

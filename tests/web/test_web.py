@@ -213,17 +213,18 @@ def part_update(chromium, site, args):
 
 
 def picture(page, program, window):
+    """The canvas at the device's pixels, with the scale undone: each pixel
+    of the window's own size is the mean of the device pixels it covers."""
+    from PIL import Image
     box = program.canvas()
-    scale = box["width"] / window["width"]
     shot = page.call("Page.captureScreenshot", format="png", clip={
-        "x": box["x"], "y": box["y"], "width": window["width"] * scale, "height": window["height"] * scale,
-        "scale": 1 / scale})
-    return base64.b64decode(shot["data"]), scale
+        "x": box["x"], "y": box["y"], "width": box["width"], "height": box["height"], "scale": 1})
+    full = Image.open(io.BytesIO(base64.b64decode(shot["data"]))).convert("RGB")
+    return full.resize((window["width"], window["height"]), Image.BOX), box["width"] / window["width"]
 
 
-def compare(name, png, linux_path, window):
+def compare(name, web, linux_path, window):
     from PIL import Image, ImageChops, ImageStat
-    web = Image.open(io.BytesIO(png)).convert("RGB")
     linux = Image.open(linux_path).convert("RGB")
     check(web.size == linux.size, "%s: %dx%d in the browser, %dx%d on Linux" % (name, *web.size, *linux.size))
     if web.size != linux.size:
@@ -249,46 +250,80 @@ def compare(name, png, linux_path, window):
     web.save(os.path.join(os.environ.get("MENSEKI_WEB_PICTURES", "."), "web-" + os.path.basename(linux_path)))
 
 
+def page_shows(page, expression, seconds=20):
+    try:
+        return bool(page.wait_for(expression, seconds))
+    except TimeoutError:
+        return False
+
+
+def check_fit(page, program, window, viewport):
+    """The window is scaled as a whole, the same both ways, as large as the
+    tab allows but for a margin, in the middle, and painted at the device's
+    pixels. Returns the scale."""
+    box = program.canvas()
+    backing = page.evaluate("[canvas.width, canvas.height]")
+    across, down = box["width"] / window["width"], box["height"] / window["height"]
+    # A side of the canvas is a whole number of pixels: the scales of the two
+    # sides differ by no more than a pixel's worth.
+    check(abs(across - down) <= 1 / min(window["width"], window["height"]),
+          "%dx%d: page 1 scaled by %.3f across and %.3f down" % (*viewport, across, down))
+    check(box["width"] <= viewport[0] and box["height"] <= viewport[1] and
+          (box["width"] >= 0.95 * viewport[0] or box["height"] >= 0.95 * viewport[1]),
+          "%dx%d: it fills the tab but for a margin: %dx%d" % (*viewport, box["width"], box["height"]))
+    check(abs(box["x"] - (viewport[0] - box["width"]) / 2) <= 1 and
+          abs(box["y"] - (viewport[1] - box["height"]) / 2) <= 1,
+          "%dx%d: centred at (%d, %d)" % (*viewport, box["x"], box["y"]))
+    check(backing == [2 * box["width"], 2 * box["height"]],
+          "%dx%d: painted at %dx%d device pixels" % (*viewport, *backing))
+    return across
+
+
 def part_pictures(chromium, site, args):
-    # A Chromebook and an iPad either way round, at a device pixel ratio of 2:
-    # the window is whole, in the middle, and painted at the device's pixels.
+    # A Chromebook and an iPad either way round, at a device pixel ratio of 2.
     for viewport in (CHROMEBOOK, (1024, 768), (768, 1024)):
         page, program = open_site(chromium, site, viewport, scale=2)
         window = program.wait_caption("面積1")
-        box = program.canvas()
-        backing = page.evaluate("[canvas.width, canvas.height]")
-        check(box["width"] == window["width"] and box["height"] == window["height"] and
-              abs(box["x"] - (viewport[0] - box["width"]) / 2) <= 1 and
-              abs(box["y"] - (viewport[1] - box["height"]) / 2) <= 1,
-              "%dx%d: page 1 at its size, centred at (%d, %d)" % (*viewport, box["x"], box["y"]))
-        check(backing == [2 * window["width"], 2 * window["height"]],
-              "%dx%d: painted at %dx%d device pixels" % (*viewport, *backing))
+        scale = check_fit(page, program, window, viewport)
+        print("        %dx%d: the window is scaled by %.3f" % (*viewport, scale))
+        # A button in the lower right of the scaled window, beyond the
+        # window's unscaled size both ways, takes a click.
+        exit_button = program.control(window["roles"]["exit"], window)
+        check(exit_button["x"] * scale > window["width"] and exit_button["y"] * scale > window["height"],
+              "%dx%d: 終了 lies beyond the window's unscaled size" % viewport)
         if viewport == (1024, 768):
-            # The iPad turned: the window moves to the new middle and still
-            # takes clicks.
+            # The iPad turned: the window is fitted to the new tab and still
+            # takes clicks; 目次 is in its lower right too.
             page.call("Emulation.setDeviceMetricsOverride", width=768, height=1024, deviceScaleFactor=2,
                       mobile=False)
-            page.wait_for("Math.abs(canvas.getBoundingClientRect().top - (1024 - %d) / 2) <= 1" % window["height"])
-            box = program.canvas()
+            page.wait_for("(() => { const r = canvas.getBoundingClientRect();"
+                          " return r.width <= 768 && Math.abs(r.top - (1024 - r.height) / 2) <= 1; })()")
+            program.settle()
+            check_fit(page, program, window, (768, 1024))
             program.click(window["roles"]["contents"])
-            program.wait_caption("目次")
-            check(abs(box["x"] - (768 - window["width"]) / 2) <= 1, "turned to 768x1024, the window moves to "
-                  "(%d, %d), and 目次 takes a click" % (box["x"], box["y"]))
+            check(page_shows(page, "document.title === '目次'"), "turned to 768x1024, 目次 takes a click")
+        else:
+            program.click(window["roles"]["exit"])
+            check(page_shows(page, "getComputedStyle(document.getElementById('ended')).display !== 'none'"),
+                  "%dx%d: 終了 takes a click" % viewport)
         page.close()
-    page, program = open_site(chromium, site)
+    # The pictures are taken on a Chromebook at a pixel ratio of 2.
+    page, program = open_site(chromium, site, CHROMEBOOK, scale=2)
     window = program.wait_caption("面積1")
     program.settle(1)
-    png, scale = picture(page, program, window)
-    print("        the page is scaled by %.3f in a %dx%d tab" % (scale, *CHROMEBOOK))
-    compare("page 1", png, os.path.join(args.pictures, "page01.png"), window)
+    web, scale = picture(page, program, window)
+    print("        page 1 is scaled by %.3f in a %dx%d tab" % (scale, *CHROMEBOOK))
+    compare("page 1", web, os.path.join(args.pictures, "page01.png"), window)
     program.click(window["roles"]["contents"])
     contents = program.wait_caption("目次")
     program.settle(1)
-    png, _ = picture(page, program, contents)
-    compare("contents", png, os.path.join(args.pictures, "contents.png"), contents)
+    web, scale = picture(page, program, contents)
+    print("        the contents page is scaled by %.3f" % scale)
+    compare("contents", web, os.path.join(args.pictures, "contents.png"), contents)
+    page.close()
     if args.write_picture:
-        shot = page.call("Page.captureScreenshot", format="png")
-        program.click(contents["roles"]["pages"][0], contents)
+        # The whole tab of a Chromebook at a pixel ratio of 1.
+        page, program = open_site(chromium, site)
         program.wait_caption("面積1")
         program.settle(1)
         shot = page.call("Page.captureScreenshot", format="png")
