@@ -16,7 +16,8 @@
 
 namespace {
 
-// Notes the first paint of a top-level window with the wanted name.
+// Notes the first paint of the main window with the wanted name (a top-level
+// window, or on a Wayland session the client of the frame that holds it).
 class PaintWatch : public QObject {
 public:
     QString wanted;
@@ -24,8 +25,7 @@ public:
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow() &&
-            o->objectName() == wanted)
+        if (e->type() == QEvent::Paint && o->isWidgetType() && o->objectName() == wanted)
             painted = true;
         return false;
     }

@@ -7,6 +7,7 @@
 #include "layoutwindow.h"
 #include "registry.h"
 #include "support/pagetesting.h"
+#include "windowframe.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -31,6 +32,17 @@ std::unique_ptr<LayoutWindow> window(const std::vector<Control> &controls) {
     auto w = std::make_unique<LayoutWindow>(WindowSpec{"Test", "test", 1800, 1800, kWhite, {}, controls});
     w->showCentred();
     if (!QTest::qWaitForWindowExposed(w.get()))
+        return nullptr;
+    return w;
+}
+
+// The same, held by a WindowFrame as on a Wayland session; `frame` keeps it
+// and must outlive the window.
+std::unique_ptr<LayoutWindow> framedWindow(const std::vector<Control> &controls, std::unique_ptr<WindowFrame> &frame) {
+    auto w = std::make_unique<LayoutWindow>(WindowSpec{"Test", "test", 1800, 1800, kWhite, {}, controls});
+    frame = std::make_unique<WindowFrame>(w.get());
+    w->showCentred();
+    if (!QTest::qWaitForWindowExposed(frame.get()))
         return nullptr;
     return w;
 }
@@ -77,6 +89,7 @@ private slots:
     void maximumLength_data();
     void maximumLength();
     void stacking();
+    void frameHoldsItsClient();
     void boxesHintNumberEntry_data();
     void boxesHintNumberEntry();
     void hintsFilterNothing_data();
@@ -183,22 +196,26 @@ void ToolkitTest::captionResizesOnlyAutoSizeLabels_data() {
     QTest::addColumn<bool>("autoSize");
     QTest::addColumn<bool>("centred");
     QTest::addColumn<bool>("bordered");
-    QTest::newRow("auto-size") << true << false << false;
-    QTest::newRow("auto-size, centred") << true << true << false;
-    QTest::newRow("auto-size, bordered") << true << false << true;
-    QTest::newRow("fixed") << false << false << false;
-    QTest::newRow("fixed, centred and bordered") << false << true << true;
+    QTest::addColumn<bool>("framed");  // in a window held by a WindowFrame
+    QTest::newRow("auto-size") << true << false << false << false;
+    QTest::newRow("auto-size, centred") << true << true << false << false;
+    QTest::newRow("auto-size, centred, framed") << true << true << false << true;
+    QTest::newRow("auto-size, bordered") << true << false << true << false;
+    QTest::newRow("fixed") << false << false << false << false;
+    QTest::newRow("fixed, centred and bordered") << false << true << true << false;
 }
 
 void ToolkitTest::captionResizesOnlyAutoSizeLabels() {
     QFETCH(bool, autoSize);
     QFETCH(bool, centred);
     QFETCH(bool, bordered);
+    QFETCH(bool, framed);
     Control c = label("Label1", {1200, 600, 300, 240}).font(12);
     c.isAutoSize = autoSize;
     c.isCentred = centred;
     c.isBordered = bordered;
-    auto w = window({c});
+    std::unique_ptr<WindowFrame> frame;
+    auto w = framed ? framedWindow({c}, frame) : window({c});
     QVERIFY(w);
     CaptionLabel *l = w->label("Label1");
     const QRect before = l->geometry();
@@ -282,6 +299,37 @@ void ToolkitTest::stacking() {
     QCOMPARE(w->childAt(75, 75), w->item("Box"));
     QCOMPARE(w->childAt(10, 10), w->item("Button"));
     QCOMPARE(w->childAt(30, 30), w->item("Front"));
+}
+
+// The frame that a Wayland session gets holds the window in its layout under
+// its title bar, with the window's size and caption and its controls where
+// they were, grows the window with itself, and goes when the window goes.
+void ToolkitTest::frameHoldsItsClient() {
+    const Control controls[] = {label("Label1", {1200, 600, 300, 240}).font(12)};
+    auto client = std::make_unique<LayoutWindow>(WindowSpec{"Test", "test", 1800, 1800, kWhite, {}, controls});
+    const QRect labelAt = client->item("Label1")->geometry();
+    const QPointer<WindowFrame> frame = new WindowFrame(client.get());
+    client->showCentred();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QCOMPARE(client->window(), frame.data());
+    QVERIFY(frame->isVisible());
+    QCOMPARE(frame->windowTitle(), QStringLiteral("test"));
+    const QMargins margins = frame->margins();
+    QVERIFY(frame->titleBar().bottom() < margins.top());
+    QCOMPARE(frame->size(), QSize(120, 120).grownBy(margins));
+    QCOMPARE(client->geometry(), QRect(QPoint(margins.left(), margins.top()), QSize(120, 120)));
+    QCOMPARE(client->item("Label1")->geometry(), labelAt);
+
+    frame->resize(frame->size() + QSize(30, 20));
+    QTRY_COMPARE(client->size(), QSize(150, 140));
+    QCOMPARE(client->pos(), QPoint(margins.left(), margins.top()));
+    QCOMPARE(client->item("Label1")->geometry(), labelAt);
+
+    client->setWindowTitle(QStringLiteral("renamed"));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("renamed"));
+
+    client.reset();
+    QTRY_VERIFY(frame.isNull());
 }
 
 void ToolkitTest::boxesHintNumberEntry_data() {

@@ -118,6 +118,7 @@ BrowserFactory *BrowserLauncher::factory(QStringList &errors) {
 void BrowserLauncher::placeBeside(QWidget *window, QWidget *beside) {
     if (!beside)
         return;
+    beside = beside->window();  // the frame that holds it, where the session has one
     const QRect anchor = beside->frameGeometry();
     const QRect screen = beside->screen()->availableGeometry();
     // The new window's frame is not known before it is shown; it is taken to

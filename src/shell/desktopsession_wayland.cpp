@@ -12,9 +12,8 @@ namespace shell {
 
 void prepareForSession(toolkit::LayoutWindow *window) {
     // Qt's own frame for Wayland windows always carries close, minimise and
-    // maximise buttons, whatever the window's flags say.
-    // So there the window is the client of a frame of its own, which takes
-    // it in and goes with it.
+    // maximise buttons, whatever the window's flags say; so there a frame of
+    // the program's own takes the window in as its client, and goes with it.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         new toolkit::WindowFrame(window);
 }

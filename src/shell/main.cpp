@@ -17,7 +17,8 @@
 int main(int argc, char **argv) {
     // A line of the program's own options alone is answered before Qt starts,
     // so that --help, --version and mistakes need no display.
-    shell::CommandLine commandLine = shell::parseCommandLine(shell::argumentsOf(argc, argv), shell::QtOptions::NotYetTaken);
+    shell::CommandLine commandLine =
+        shell::parseCommandLine(shell::argumentsOf(argc, argv), shell::QtOptions::NotYetTaken);
     const bool printing = commandLine.action == shell::CommandLine::Action::PrintWorksheet;
     if (commandLine.action != shell::CommandLine::Action::Start && !printing)
         return shell::answerWithoutWindows(commandLine);
@@ -39,7 +40,8 @@ int main(int argc, char **argv) {
     }
     // Qt takes its own options out of the arguments. Worksheets are painted
     // into a PDF and never shown, so they need no display: the offscreen
-    // platform, named last, wins over any other.
+    // platform, named last, wins over any other, unless the desktop is to
+    // open the file.
     std::vector<char *> qtArguments(argv, argv + argc);
     char platformOption[] = "-platform", offscreen[] = "offscreen";
     if (printing && shell::printsOffscreen(commandLine.worksheet)) {

@@ -8,7 +8,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -81,6 +83,7 @@ private slots:
     void controlsKeepTheirPlaces();
     void screenShowsTheCaptionAlone_data() { addMainWindowRows(false); }
     void screenShowsTheCaptionAlone();
+    void closeRequestUnloadsAndEnds();
 
 private:
     testing::ScriptedRandom random_;
@@ -190,6 +193,23 @@ void WaylandTest::screenShowsTheCaptionAlone() {
     QVERIFY2(lastMark < clientDrawn.left() + caption.horizontalAdvance(window->windowTitle()) + caption.height(),
              "something besides the caption in the title bar");
     nav.end();
+}
+
+// The session's request to close the window on the screen, the frame,
+// unloads the main window it holds as on any other session, and with no
+// window left the program ends.
+void WaylandTest::closeRequestUnloadsAndEnds() {
+    Navigator nav(random_);
+    QSignalSpy ended(&nav, &Navigator::ended);
+    nav.start();
+    QWidget *window = openMainWindow(nav, kContents);
+    QVERIFY(window);
+    const QPointer<QWidget> frame = window->window(), held = window;
+    QVERIFY(frame != held);
+    QVERIFY(frame->close());
+    QTRY_VERIFY(frame.isNull() && held.isNull());
+    QCOMPARE(nav.mainWindow(), nullptr);
+    QCOMPARE(ended.count(), 1);
 }
 
 QTEST_MAIN(WaylandTest)
