@@ -31,7 +31,7 @@ qt_upstream="${qt_version%%+*}"
 em_version="$(dpkg-query -W -f='${Version}' emscripten)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/menseki"
 qt="$cache/qt-wasm-$qt_upstream"
-jobs="$(nproc)"
+jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 # Qt 6.4 reads the compiler's version from an emsdk folder: a .emscripten
 # file that names the emscripten folder relative to it, with emcc in there.

@@ -13,8 +13,6 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/xvfb.sh"
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
 step() { printf '\n== [%d s] %s\n' "$SECONDS" "$*"; }
 trap 'echo "windows.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 

@@ -14,6 +14,34 @@
 
 #include <vector>
 
+namespace {
+
+// main()'s arguments for a QApplication, with "-platform offscreen" named
+// last where asked, so that it wins over any platform the line names.
+struct QtArguments {
+    QtArguments(int count, char **given, bool offscreen) : list(given, given + count) {
+        if (offscreen) {
+            list.push_back(platformOption);
+            list.push_back(offscreenPlatform);
+        }
+        argc = int(list.size());
+        list.push_back(nullptr);
+    }
+    char **argv() { return list.data(); }
+    int argc;  // Qt keeps a reference to it
+
+private:
+    char platformOption[10] = "-platform";
+    char offscreenPlatform[10] = "offscreen";
+    std::vector<char *> list;
+
+public:
+    QtArguments(const QtArguments &) = delete;  // list points into it
+    QtArguments &operator=(const QtArguments &) = delete;
+};
+
+}  // namespace
+
 int main(int argc, char **argv) {
     // A line of the program's own options alone is answered before Qt starts,
     // so that --help, --version and mistakes need no display.
@@ -22,18 +50,14 @@ int main(int argc, char **argv) {
     const bool printing = commandLine.action == shell::CommandLine::Action::PrintWorksheet;
     if (commandLine.action != shell::CommandLine::Action::Start && !printing)
         return shell::answerWithoutWindows(commandLine);
+    const bool offscreen = printing && shell::printsOffscreen(commandLine.worksheet);
     // Without a session, Qt's platform for a display cannot start and would end
     // the program before it could refuse an option. Qt's offscreen platform
     // first takes out what Qt knows, so a mistake still ends with status 2;
     // a line of Qt's options alone goes on (-display may name a display).
-    if (commandLine.leftForQt && !shell::hasDesktopSession() && !(printing && shell::printsOffscreen(commandLine.worksheet))) {
-        std::vector<char *> trialArguments(argv, argv + argc);
-        char platformOption[] = "-platform", offscreen[] = "offscreen";
-        trialArguments.push_back(platformOption);
-        trialArguments.push_back(offscreen);
-        int trialArgc = int(trialArguments.size());
-        trialArguments.push_back(nullptr);
-        QGuiApplication trial(trialArgc, trialArguments.data());
+    if (commandLine.leftForQt && !shell::hasDesktopSession() && !offscreen) {
+        QtArguments trialArguments(argc, argv, true);
+        QGuiApplication trial(trialArguments.argc, trialArguments.argv());
         const shell::CommandLine left = shell::parseCommandLine(QCoreApplication::arguments(), shell::QtOptions::Taken);
         if (left.action == shell::CommandLine::Action::Fail)
             return shell::answerWithoutWindows(left);
@@ -42,15 +66,8 @@ int main(int argc, char **argv) {
     // into a PDF and never shown, so they need no display: the offscreen
     // platform, named last, wins over any other, unless the desktop is to
     // open the file.
-    std::vector<char *> qtArguments(argv, argv + argc);
-    char platformOption[] = "-platform", offscreen[] = "offscreen";
-    if (printing && shell::printsOffscreen(commandLine.worksheet)) {
-        qtArguments.push_back(platformOption);
-        qtArguments.push_back(offscreen);
-    }
-    int qtArgc = int(qtArguments.size());
-    qtArguments.push_back(nullptr);
-    shell::Application app(qtArgc, qtArguments.data());
+    QtArguments qtArguments(argc, argv, offscreen);
+    shell::Application app(qtArguments.argc, qtArguments.argv());
     // What Qt left is ours, and anything unknown in it is a mistake.
     commandLine = shell::parseCommandLine(QCoreApplication::arguments(), shell::QtOptions::Taken);
     if (commandLine.action == shell::CommandLine::Action::PrintWorksheet)
