@@ -12,11 +12,12 @@ set(MENSEKI_WITH_FONTCONFIG OFF CACHE BOOL "" FORCE)
 set(MENSEKI_WITH_XCB OFF CACHE BOOL "" FORCE)
 
 # The number rules throw and catch (an overflow ends in a message), which
-# emscripten leaves off unless asked. Qt's loader sets environment variables
+# emscripten leaves off unless asked: the program links with exception
+# catching, and the pages library and what uses it compile with exceptions
+# (src/pages/CMakeLists.txt). Qt's loader sets environment variables
 # through Module.ENV, which emscripten 3.1.6 exports only when named, beside
 # the two that Qt's platform plugin calls (qt_add_executable would name
 # those; the targets here are plain CMake ones).
-add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0
                  -sEXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV)
 
