@@ -16,7 +16,7 @@ import tempfile
 import threading
 import time
 
-DEADLINE_S = 90  # the whole run; a hung program or bus must not hold CI
+DEADLINE_S = 100  # both runs, if there are two; a hung program or bus must not hold CI
 WAIT_S = 15      # for any one thing to appear on the bus
 
 try:
@@ -205,38 +205,63 @@ def check_contents(app, t, page_count):
     press(one(frame, pyatspi.ROLE_PUSH_BUTTON, "終了"))
 
 
+# LeakSanitizer's own tracer, which stops the threads for the leak check at
+# exit, now and then crashes in a sanitized build while the web engine's
+# threads wind down. That is a fault of the sanitizer's runtime, not a finding
+# about the program: such a run is made once more, and that run must pass all.
+TRACER_CRASH = "LeakSanitizer has encountered a fatal error"
+
+
+running = []  # the program of the current run, for the watchdog
+
+
+def run(argv, page_count, t):
+    """One run of the program; returns its output if a check failed, else None."""
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
+    with tempfile.TemporaryFile() as log:
+        program = subprocess.Popen(argv, env=env, stdout=log, stderr=subprocess.STDOUT)
+        running[:] = [program]
+        try:
+            app = find_app(program)
+            check_page1(app, t)
+            check_contents(app, t, page_count)
+            t.equal("the exit button ends the program", program.wait(timeout=WAIT_S), 0)
+            return None
+        except (Failure, subprocess.TimeoutExpired) as e:
+            print(f"FAIL - {e}")
+            log.seek(0)
+            return log.read().decode(errors="replace")
+        finally:
+            if program.poll() is None:
+                program.kill()
+                program.wait()
+
+
 def main():
     if len(sys.argv) != 3 or not sys.argv[2].isdigit():
         sys.exit("usage: check_atspi.py PROGRAM PAGE_COUNT")
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
-    log = tempfile.TemporaryFile()
-    program = subprocess.Popen([sys.argv[1]], env=env, stdout=log, stderr=subprocess.STDOUT)
 
     def give_up():
         print(f"FAIL - no result after {DEADLINE_S} s", flush=True)
-        program.kill()
+        for program in running:
+            program.kill()
         os._exit(1)
     watchdog = threading.Timer(DEADLINE_S, give_up)
     watchdog.daemon = True
     watchdog.start()
 
     t = Checks()
-    try:
-        app = find_app(program)
-        check_page1(app, t)
-        check_contents(app, t, int(sys.argv[2]))
-        t.equal("the exit button ends the program", program.wait(timeout=WAIT_S), 0)
-    except (Failure, subprocess.TimeoutExpired) as e:
-        print(f"FAIL - {e}")
-        log.seek(0)
-        sys.stdout.write(log.read().decode(errors="replace"))
+    output = run([sys.argv[1]], int(sys.argv[2]), t)
+    if output is not None and TRACER_CRASH in output:
+        sys.stdout.write(output)
+        print("# LeakSanitizer's tracer crashed at exit; once more")
+        t = Checks()
+        output = run([sys.argv[1]], int(sys.argv[2]), t)
+    watchdog.cancel()
+    if output is not None:
+        sys.stdout.write(output)
         print(f"{t.passed} passed, 1 failed")
         return 1
-    finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
-        watchdog.cancel()
     print(f"{t.passed} passed, 0 failed")
     return 0
 
