@@ -7,6 +7,7 @@
 #   scripts/fuzz.sh [SECONDS] [lenient_number|number_text ...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root/scripts/process.sh"
 seconds="${1:-600}"
 shift || true
 targets=("$@")
@@ -26,7 +27,7 @@ pids=()
 stop_fuzzers() {
   local pid
   for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null && { timeout 10 tail --pid="$pid" -f /dev/null || kill -9 "$pid" 2>/dev/null; }
+    stop_process "$pid"
   done
   return 0
 }

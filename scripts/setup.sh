@@ -18,7 +18,7 @@ run=(
   # the layouts' Japanese Gothic face
   fonts-ipafont-gothic
   # a virtual X display where there is none
-  xvfb xauth
+  xvfb
   # Qt's Wayland platform, which a Wayland desktop runs the program on
   qt6-wayland
 )

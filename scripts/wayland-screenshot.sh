@@ -9,14 +9,15 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh" test
 "$root/scripts/build.sh"
-export MENSEKI_BIN="$root/build/bin/menseki" MENSEKI_DOCS="$root/docs"
+export MENSEKI_BIN="$root/build/bin/menseki" MENSEKI_DOCS="$root/docs" MENSEKI_SCRIPTS="$root/scripts"
 "$root/scripts/wayland.sh" --size=800x720 bash -c '
   set -euo pipefail
   shots="$(mktemp -d)"
   log="$shots/menseki.log"
   QT_LOGGING_RULES=menseki.startup.info=true QT_FORCE_STDERR_LOGGING=1 "$MENSEKI_BIN" 2>"$log" &
   pid=$!
-  trap "kill $pid 2> /dev/null || true; timeout 10 tail --pid=$pid -f /dev/null || true; rm -rf \"$shots\"" EXIT
+  . "$MENSEKI_SCRIPTS/process.sh"
+  trap "stop_process $pid; rm -rf \"$shots\"" EXIT
   for _ in $(seq 100); do grep -q "first paint" "$log" && break; sleep 0.1; done
   sleep 0.5  # the compositor has drawn the frame the window committed
   (cd "$shots" && weston-screenshooter)

@@ -9,6 +9,7 @@
 # XDG_SESSION_TYPE=wayland, no platform chosen with QT_QPA_PLATFORM) and no
 # X display unless --xwayland starts one. weston's screenshooter is allowed.
 set -euo pipefail
+. "$(dirname "$0")/process.sh"
 size=1024x768
 weston_args=()
 xwayland=0
@@ -27,9 +28,7 @@ runtime="$(mktemp -d "${TMPDIR:-/tmp}/menseki-wayland.XXXXXX")"
 chmod 700 "$runtime"
 weston_pid=""
 cleanup() {
-  if [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null; then
-    timeout 10 tail --pid="$weston_pid" -f /dev/null || kill -9 "$weston_pid" 2>/dev/null || true
-  fi
+  stop_process "$weston_pid"
   rm -rf "$runtime"
 }
 trap cleanup EXIT

@@ -23,104 +23,25 @@ packages=(
 )
 "$root/scripts/setup.sh" "${packages[@]}"
 
-# --- emscripten as Qt expects it --------------------------------------------
-# Debian's node modules are not on the path of a node from elsewhere.
-export NODE_PATH=/usr/share/nodejs
-qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)"   # e.g. 6.4.2+dfsg-10
-qt_upstream="${qt_version%%+*}"
-em_version="$(dpkg-query -W -f='${Version}' emscripten)"
-cache="${XDG_CACHE_HOME:-$HOME/.cache}/menseki"
-qt="$cache/qt-wasm-$qt_upstream"
-jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
-# Qt 6.4 reads the compiler's version from an emsdk folder: a .emscripten
-# file that names the emscripten folder relative to it, with emcc in there.
-# This one points at Debian's.
-export EMSDK="$cache/emsdk"
-mkdir -p "$EMSDK/emscripten"
-printf "EMSCRIPTEN_ROOT = emsdk_path + '/emscripten'\n" > "$EMSDK/.emscripten"
-for tool in emcc em++ emar emranlib; do
-  ln -sfn "/usr/bin/$tool" "$EMSDK/emscripten/$tool"
-done
-ln -sfn /usr/share/emscripten/cmake "$EMSDK/emscripten/cmake"
-
 # --- Qt for WebAssembly, built once from Debian's qt6-base source -----------
-# Static, single-threaded and without SIMD, so the site needs no
-# cross-origin isolation headers. Core, Gui, Widgets and Test.
-# Qt is configured from a copy of the shared source with one patch to the
-# wasm platform (see the patch's header), so the source the Windows build
-# uses stays as Debian ships it. The copy is hard links but for the patched
-# files, and goes once Qt is installed.
-qt_patch="$root/cmake/qt-wasm-native-pixels.patch"
-src="$cache/qt-wasm-src"
-qt_configure=(
-  -prefix "$qt" -release -static -opensource -confirm-license
-  -platform wasm-emscripten -qt-host-path /usr
-  -nomake examples -nomake tests
-  -no-dbus -no-feature-sql -no-feature-network
-  -no-feature-printsupport -no-feature-concurrent -no-feature-xml
-  -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
-  -- -DCMAKE_TOOLCHAIN_FILE="$toolchain"
-  -DCMAKE_C_FLAGS="-ffile-prefix-map=$src/=qtbase/" -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$src/=qtbase/"
-  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
-)
-# What decides the build: the source release, the compiler's release, the
-# patch and the configure line. A change in any of them rebuilds Qt.
-qt_stamp="$qt_version emscripten $em_version patch $(sha256sum < "$qt_patch" | cut -d' ' -f1) ${qt_configure[*]}"
+. "$root/scripts/qt-cross.sh"
+cross_qt wasm
+export MENSEKI_QT_WASM="$qt_prefix"
+export MENSEKI_QT_SOURCE="$("$root/scripts/qt-source.sh")"   # Qt's licences for the site
+jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+export CMAKE_BUILD_PARALLEL_LEVEL="$jobs" CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$jobs}"
 
-if [ "$(cat "$qt/menseki-configure.txt" 2>/dev/null)" != "$qt_stamp" ]; then
-  step "Building Qt $qt_upstream for WebAssembly into $qt"
-  shared_src="$("$root/scripts/qt-source.sh")"
-  rm -rf "$src"
-  cp -al "$shared_src" "$src"
-  for f in $(sed -n 's|^+++ b/||p' "$qt_patch"); do
-    cp --remove-destination "$shared_src/$f" "$src/$f"
-  done
-  patch -d "$src" -p1 --forward --quiet < "$qt_patch"
-  qt_build="$cache/qt-wasm-build"
-  rm -rf "$qt_build" "$qt"
-  mkdir -p "$qt_build" "$qt"
-  (cd "$qt_build" && "$src/configure" "${qt_configure[@]}" > configure.log 2>&1) ||
-    { tail -50 "$qt_build/configure.log"; exit 1; }
-  step "Configured; building Qt"
-  cmake --build "$qt_build" --parallel "$jobs" > "$qt_build/build.log" 2>&1 ||
-    { grep -m20 -B2 -A10 'error' "$qt_build/build.log" || tail -50 "$qt_build/build.log"; exit 1; }
-  cmake --install "$qt_build" > /dev/null
-  printf '%s' "$qt_stamp" > "$qt/menseki-configure.txt"
-  rm -rf "$qt_build" "$src"
-  step "Qt for WebAssembly is ready"
-fi
-
-# --- menseki for WebAssembly ------------------------------------------------
+# --- menseki for WebAssembly, tested in headless Chromium --------------------
 bw="$root/build-web"
-step "Building menseki for WebAssembly into $bw"
-qt_source="$("$root/scripts/qt-source.sh")"   # Qt's licences for the site
-"$qt/bin/qt-cmake" -S "$root" -B "$bw" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMENSEKI_WERROR=ON \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DMENSEKI_QT_SOURCE="$qt_source" > "$bw.configure.log" 2>&1 ||
-  { cat "$bw.configure.log"; exit 1; }
-rm -f "$bw.configure.log"
-cmake --build "$bw" --parallel "$jobs" --target menseki web_site web_tests
-
+step "The workflow web: building into $bw and testing the site in headless Chromium"
+(cd "$root" && cmake --workflow --preset web)
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bw/CMakeCache.txt")"
-(cd "$bw/site" && find . -type f | sort | sed 's|^\./|  |')
 printf '  menseki.wasm: %s bytes, %s gzip -9\n' "$(stat -c %s "$bw/site/menseki.wasm")" \
   "$(gzip -9 -c "$bw/site/menseki.wasm" | wc -c)"
 du -h "$bw/menseki-$version-web.zip" | cut -f1 | sed 's/^/  zip: /'
-# No file names a folder of this machine; the one exception is Qt's own
-# install prefix, which a static Qt keeps for QLibraryInfo and never opens.
-for f in $(find "$bw/site" -type f); do
-  if strings "$f" | grep -v '^\.qt_prfxpath=' | grep -qF -e "$cache" -e "$root"; then
-    echo "$f names a folder of this machine." >&2
-    exit 1
-  fi
-done
-
-# --- the site in a browser --------------------------------------------------
-step "Testing in headless Chromium"
-(cd "$bw" && ctest -L web --output-on-failure)
 
 # --- the web row of the benchmarks --------------------------------------------
 step "Benchmark: menseki beside a bare Qt window, in headless Chromium"
-cmake --build "$bw" --parallel "$jobs" --target bench_web_bare_site
+cmake --build "$bw" --target bench_web_bare_site
 /usr/bin/python3 "$root/bench/web/bench_web.py" "$bw/site" "$bw/bench_web_bare-site" "${WEB_RUNS:-10}"
 step "Done: $bw/site and $bw/menseki-$version-web.zip"

@@ -5,6 +5,7 @@
 # starts the program from the unpacked tree on the current X display.
 # Usage: check_package.sh BUILD_DIR SCRATCH_DIR PLUGIN_SUBDIR APP_ID WITH_BROWSER
 set -euo pipefail
+. "$(dirname "$0")/../../scripts/process.sh"
 build=$1 scratch=$2 plugin_subdir=$3 app_id=$4 with_browser=$5
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -96,7 +97,7 @@ log=$scratch/menseki.log
 QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="menseki.startup.info=true" QT_FORCE_STDERR_LOGGING=1 \
   "$exe" >"$log" 2>&1 </dev/null &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'stop_process "$pid"' EXIT
 for _ in $(seq 200); do
   grep -q 'menseki.startup: first paint' "$log" && break
   kill -0 "$pid" 2>/dev/null || { cat "$log"; fail "the program ended before painting"; }
@@ -104,7 +105,6 @@ for _ in $(seq 200); do
 done
 grep -q 'menseki.startup: first paint' "$log" || { cat "$log"; fail "no first paint within 20 s"; }
 kill -0 "$pid" 2>/dev/null || { cat "$log"; fail "the program ended after painting"; }
-kill "$pid"
-timeout 10 tail --pid="$pid" -f /dev/null || kill -9 "$pid" 2>/dev/null || true
+stop_process "$pid"
 trap - EXIT
 echo "the unpacked program painted its first window"

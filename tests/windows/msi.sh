@@ -36,7 +36,7 @@ export WINEPREFIX="$scratch/prefix"
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 program_pid=""
 stop() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2> /dev/null
+  stop_process "$program_pid"
   timeout 30 wineserver -k 2> /dev/null || true
   timeout 30 wineserver -w 2> /dev/null || true
 }
@@ -123,8 +123,7 @@ page1="$(awk -F'\t' '$2 == "contents" { print $1 }' "$buttons")"
 program_pid=$!
 find_window "$page1" > /dev/null
 echo "the installed menseki.exe shows $page1"
-kill "$program_pid" 2> /dev/null || true
-timeout 10 tail --pid="$program_pid" -f /dev/null || true
+stop_process "$program_pid"
 program_pid=""
 
 started=$(date +%s%N)

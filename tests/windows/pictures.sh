@@ -36,10 +36,7 @@ rm -rf "$out"
 mkdir -p "$out"
 pid=""
 stop() {  # the program started last, if it still runs
-  if [ -n "$pid" ] && kill -0 "$pid" 2> /dev/null; then
-    kill "$pid" 2> /dev/null || true
-    timeout 10 tail --pid="$pid" -f /dev/null || kill -9 "$pid" 2> /dev/null || true
-  fi
+  stop_process "$pid"
   pid=""
 }
 trap stop EXIT

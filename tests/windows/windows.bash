@@ -1,6 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The menseki developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the Windows checks: fail MESSAGE, and find_window TITLE.
+# Sourced by the Windows checks: fail MESSAGE, find_window TITLE, and
+# stop_process PID.
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/process.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
