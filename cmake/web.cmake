@@ -58,15 +58,19 @@ function(menseki_add_web_site)
   endforeach()
   configure_file(${PROJECT_SOURCE_DIR}/data/web/manifest.webmanifest.in ${stage}/manifest.webmanifest @ONLY)
   configure_file(${PROJECT_SOURCE_DIR}/data/web/FONT.txt.in ${stage}/FONT.txt @ONLY)
-  # The program's site with its zip; the benchmark's baseline gets a site of
-  # the same making.
-  foreach(program menseki bench_web_bare)
+  # The program's site with its zip; the tests' build of the program and the
+  # benchmark's baseline get sites of the same making.
+  foreach(program menseki menseki_inspected bench_web_bare)
     set(MENSEKI_WEB_PROGRAM ${program})
     configure_file(${PROJECT_SOURCE_DIR}/data/web/index.html.in ${stage}/${program}/index.html @ONLY)
     if(program STREQUAL "menseki")
       set(target web_site)
       set(site ${CMAKE_BINARY_DIR}/site)
       set(zip ${CMAKE_BINARY_DIR}/menseki-${PROJECT_VERSION}-web.zip)
+    elseif(program STREQUAL "menseki_inspected")
+      set(target web_test_site)
+      set(site ${CMAKE_BINARY_DIR}/test-site)
+      set(zip "")
     else()
       set(target ${program}_site)
       set(site ${CMAKE_BINARY_DIR}/${program}-site)
