@@ -83,13 +83,12 @@ public:
 
     QSize sizeHint() const override { return parentWidget() ? parentWidget()->size() : QSize(); }
     void addItem(QLayoutItem *item) override { items_.append({item, kFixed, kFixed}); }
-    QLayoutItem *itemAt(int index) const override { return index >= 0 && index < items_.size() ? items_[index].item : nullptr; }
-    QLayoutItem *takeAt(int index) override {
-        return index >= 0 && index < items_.size() ? items_.takeAt(index).item : nullptr;
-    }
+    QLayoutItem *itemAt(int index) const override { return has(index) ? items_[index].item : nullptr; }
+    QLayoutItem *takeAt(int index) override { return has(index) ? items_.takeAt(index).item : nullptr; }
     int count() const override { return int(items_.size()); }
 
 private:
+    bool has(int index) const { return index >= 0 && index < items_.size(); }
     struct Item {
         QLayoutItem *item;
         int widthLess;
