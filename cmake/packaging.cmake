@@ -99,28 +99,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
-# Written out rather than computed by dpkg-shlibdeps so that the list is
-# plain to read; the package test checks that every library the binaries
-# link belongs to a package named here. The browser plugin alone needs
-# WebEngine, whose QtWebEngineProcess comes in the -bin package, and libxcb,
-# which keeps its windows out of the task bar.
-set(menseki_depends
-    "libc6 (>= 2.34)" "libgcc-s1 (>= 3.0)" "libstdc++6 (>= 11)"
-    "libqt6core6 (>= 6.4.0)" "libqt6gui6 (>= 6.4.0)" "libqt6widgets6 (>= 6.4.0)")
-if(MENSEKI_WITH_FONTCONFIG)
-  list(APPEND menseki_depends "libfontconfig1 (>= 2.13)")
-endif()
-if(MENSEKI_BUILD_BROWSER)
-  list(APPEND menseki_depends
-       "libqt6webenginecore6 (>= 6.4.0)" "libqt6webenginecore6-bin (>= 6.4.0)"
-       "libqt6webenginewidgets6 (>= 6.4.0)")
-  if(MENSEKI_WITH_XCB)
-    list(APPEND menseki_depends "libxcb1 (>= 1.8)")
-  endif()
-endif()
-# The Japanese Gothic face every page is drawn in.
-list(APPEND menseki_depends fonts-ipafont-gothic)
-list(JOIN menseki_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# The libraries' packages are Debian's to say: dpkg-shlibdeps reads them off
+# the binaries (Qt WebEngine's own entry brings in its QtWebEngineProcess,
+# libqt6webenginecore6-bin). Beside them, what no binary links: the Japanese
+# Gothic face every page is drawn in.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
 # xdg-open, which hands a written worksheet to the desktop's PDF viewer; Qt's
 # Wayland platform, without which a Wayland session runs the program through
 # XWayland, whose window manager may draw buttons the windows must not have.

@@ -1,15 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The menseki developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The build for the browser (Qt for WebAssembly with emscripten, scripts/web.sh):
-# what differs from a desktop build, in one place. Included before the
-# platform options, so their defaults here win.
+# what differs from a desktop build, in one place (its sources: cmake/platforms.cmake).
+# Included before the build options, so its settings here win.
 
 # Qt WebEngine does not exist for WebAssembly: the home page opens in a new tab.
 set(MENSEKI_BUILD_BROWSER OFF CACHE BOOL "" FORCE)
-# The browser has neither fontconfig nor an X server; a pkg-config of the
-# build machine must not find them.
-set(MENSEKI_WITH_FONTCONFIG OFF CACHE BOOL "" FORCE)
-set(MENSEKI_WITH_XCB OFF CACHE BOOL "" FORCE)
 
 # The number rules throw and catch (an overflow ends in a message), which
 # emscripten leaves off unless asked: the program links with exception

@@ -9,25 +9,12 @@ set(CMAKE_INSTALL_BINDIR .)
 set(MENSEKI_WINDOWS_PACKAGE "${PROJECT_NAME}-${PROJECT_VERSION}-windows-x64")
 
 # Stripping a Windows binary writes the time into its header, unless
-# SOURCE_DATE_EPOCH gives another: the release's date, so that every install
+# SOURCE_DATE_EPOCH gives another: the release's time, so that every install
 # of a release (the zip's, the MSI's) holds the same bytes.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(_menseki_epoch "$ENV{SOURCE_DATE_EPOCH}")
 else()
-  string(REGEX MATCH "^([0-9]+)-0?([0-9]+)-0?([0-9]+)$" _ "${MENSEKI_RELEASE_DATE}")
-  set(_y ${CMAKE_MATCH_1})
-  set(_m ${CMAKE_MATCH_2})
-  set(_d ${CMAKE_MATCH_3})
-  # Days since 1970-01-01 of a date of the Gregorian calendar, counted in
-  # years that begin in March.
-  if(_m LESS_EQUAL 2)
-    math(EXPR _y "${_y} - 1")
-    math(EXPR _m "${_m} + 9")
-  else()
-    math(EXPR _m "${_m} - 3")
-  endif()
-  math(EXPR _menseki_epoch
-       "((${_y} * 365 + ${_y} / 4 - ${_y} / 100 + ${_y} / 400 + (153 * ${_m} + 2) / 5 + ${_d} - 1) - 719468) * 86400")
+  set(_menseki_epoch "${MENSEKI_RELEASE_TIMESTAMP}")
 endif()
 install(CODE "set(ENV{SOURCE_DATE_EPOCH} ${_menseki_epoch})")
 

@@ -15,6 +15,9 @@ run=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   qt6-webengine-dev libqt6webenginecore6-bin libxcb1-dev
+  # the version and date from data/changelog (dpkg-parsechangelog), and the
+  # Debian package's library dependencies (dpkg-shlibdeps)
+  dpkg-dev
   # the layouts' Japanese Gothic face
   fonts-ipafont-gothic
   # a virtual X display where there is none
@@ -40,7 +43,7 @@ test=(
 )
 windows=(
   g++-mingw-w64-x86-64-posix   # the cross compilers, POSIX threads
-  dpkg-dev ninja-build         # apt-get source unpacks with dpkg-source; Qt builds with ninja
+  ninja-build                  # Qt builds with ninja (apt-get source unpacks with dpkg-dev's dpkg-source)
   wine wine64                  # running the result
   xdotool imagemagick          # clicking and taking pictures under Xvfb
   wixl msitools                # the MSI, and reading it back

@@ -12,36 +12,90 @@
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
-#include <QScopedValueRollback>
+#include <QLayout>
+#include <QLineEdit>
+#include <QList>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+
+#include <memory>
 
 namespace browser {
 
 namespace {
 
-// The layout, in twips of the client area; the address bar's controls are
-// placed within the address bar.
+// Places in twips of the client area; the address bar's controls are placed
+// within the address bar. The address box stands where the window's load
+// moves it, just below its label.
 constexpr QSize kClientArea{6540, 5025};
 constexpr QRect kToolBar{0, 0, 6540, 540};
 constexpr QRect kAddressBar{0, 540, 6540, 675};
-constexpr QRect kAddressBox{45, 300, 3795, 300};
+constexpr QRect kAddressBox{50, 60 + 255 + 15, 3795, 300};
 constexpr QRect kAddressLabel{45, 60, 3075, 255};
 constexpr QRect kWebView{50, 1215, 5393, 3734};
-constexpr int kAddressBoxLeftAtLoad = 50;
-constexpr int kAddressBoxGapBelowLabel = 15;
 constexpr int kMargin = 100;  // taken off the width and height of box and view
 constexpr int kToolbarIconPixels = 24;
-constexpr int kBusyTickMs = 5;
-constexpr int kCarriageReturn = 13;
 
 const QString kBusyTitle = QStringLiteral("作業中...");
 
-QRect toPixels(const QRect &twips) {
-    return {twips::toPixels(twips.x()), twips::toPixels(twips.y()), twips::toPixels(twips.width()),
-            twips::toPixels(twips.height())};
-}
+// Each widget starts at its place, and the sides asked for follow the
+// widget laid out: a width `widthLess` twips short of its width, a height
+// that ends `bottomLess` twips above its bottom. A size that would be
+// negative (a very small window) is left as it was and the others still
+// follow; a box layout would instead squeeze the toolbar and the address bar
+// of a low window and give the view no height at all.
+class FollowingLayout : public QLayout {
+public:
+    static constexpr int kFixed = -1;
+
+    explicit FollowingLayout(QWidget *parent) : QLayout(parent) {
+        setContentsMargins(0, 0, 0, 0);
+        setSizeConstraint(QLayout::SetNoConstraint);
+    }
+    ~FollowingLayout() override {
+        for (const Item &item : items_)
+            delete item.item;
+    }
+
+    void add(QWidget *widget, const QRect &place, int widthLess = kFixed, int bottomLess = kFixed) {
+        widget->setGeometry(toolkit::pixels(place.x()), toolkit::pixels(place.y()), toolkit::pixels(place.width()),
+                            toolkit::pixels(place.height()));
+        addChildWidget(widget);
+        items_.append({new QWidgetItem(widget), widthLess, bottomLess});
+        invalidate();
+    }
+
+    void setGeometry(const QRect &rect) override {
+        QLayout::setGeometry(rect);
+        for (const Item &item : items_) {
+            QWidget *widget = item.item->widget();
+            QSize size = widget->size();
+            const int width = toolkit::twips(rect.width()) - item.widthLess;
+            if (item.widthLess != kFixed && width >= 0)
+                size.setWidth(toolkit::pixels(width));
+            const int height = toolkit::twips(rect.height() - widget->y()) - item.bottomLess;
+            if (item.bottomLess != kFixed && height >= 0)
+                size.setHeight(toolkit::pixels(height));
+            widget->resize(size);
+        }
+    }
+
+    QSize sizeHint() const override { return parentWidget() ? parentWidget()->size() : QSize(); }
+    void addItem(QLayoutItem *item) override { items_.append({item, kFixed, kFixed}); }
+    QLayoutItem *itemAt(int index) const override { return has(index) ? items_[index].item : nullptr; }
+    QLayoutItem *takeAt(int index) override { return has(index) ? items_.takeAt(index).item : nullptr; }
+    int count() const override { return int(items_.size()); }
+
+private:
+    bool has(int index) const { return index >= 0 && index < items_.size(); }
+    struct Item {
+        QLayoutItem *item;
+        int widthLess;
+        int bottomLess;
+    };
+    QList<Item> items_;
+};
 
 QIcon toolbarIcon(const QStyle *style, const char *themeName, QStyle::StandardPixmap fallback) {
     return QIcon::fromTheme(QString::fromLatin1(themeName), style->standardIcon(fallback));
@@ -52,32 +106,28 @@ QIcon toolbarIcon(const QStyle *style, const char *themeName, QStyle::StandardPi
 BrowserWindow::BrowserWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmBrowser"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(twips::toPixels(kClientArea.width()), twips::toPixels(kClientArea.height()));
+    resize(toolkit::pixels(kClientArea.width()), toolkit::pixels(kClientArea.height()));
+    auto *layout = new FollowingLayout(this);
 
-    busyTimer_ = new QTimer(this);
-    busyTimer_->setObjectName(QStringLiteral("timTimer"));
-    busyTimer_->setInterval(kBusyTickMs);
-    connect(busyTimer_, &QTimer::timeout, this, &BrowserWindow::onBusyTick);
+    auto *addressBar = new QWidget(this);
+    addressBar->setObjectName(QStringLiteral("picAddress"));
+    auto *addressBarLayout = new FollowingLayout(addressBar);
 
-    addressBar_ = new QWidget(this);
-    addressBar_->setObjectName(QStringLiteral("picAddress"));
-    addressBar_->setGeometry(toPixels(kAddressBar));
-
-    addressBox_ = new AddressBox(addressBar_);
+    addressBox_ = new AddressBox(addressBar);
     addressBox_->setObjectName(QStringLiteral("cboAddress"));
-    addressBox_->setGeometry(toPixels(kAddressBox));
     addressBox_->setEditText(QStringLiteral("Combo1"));
-    connect(addressBox_, &AddressBox::entryChosen, this, &BrowserWindow::onAddressClick);
-    connect(addressBox_, &AddressBox::keyPressed, this, &BrowserWindow::onAddressKeyPress);
+    addressBarLayout->add(addressBox_, kAddressBox, kMargin);
+    connect(addressBox_, &QComboBox::textActivated, this, &BrowserWindow::navigateTo);
+    connect(addressBox_->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { navigateTo(addressBox_->currentText()); });
 
-    addressLabel_ = new QLabel(QStringLiteral("ｱﾄﾞﾚｽ(&A):"), addressBar_);
-    addressLabel_->setObjectName(QStringLiteral("lblAddress"));
-    addressLabel_->setGeometry(toPixels(kAddressLabel));
-    addressLabel_->setBuddy(addressBox_);
+    auto *addressLabel = new QLabel(QStringLiteral("ｱﾄﾞﾚｽ(&A):"), addressBar);
+    addressLabel->setObjectName(QStringLiteral("lblAddress"));
+    addressLabel->setBuddy(addressBox_);
+    addressBarLayout->add(addressLabel, kAddressLabel);
 
     toolBar_ = new QToolBar(this);
     toolBar_->setObjectName(QStringLiteral("tbToolBar"));
-    toolBar_->setGeometry(toPixels(kToolBar));
     toolBar_->setMovable(false);
     toolBar_->setFloatable(false);
     toolBar_->setIconSize(QSize(kToolbarIconPixels, kToolbarIconPixels));
@@ -94,9 +144,17 @@ BrowserWindow::BrowserWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
 
     webBrowser_ = new WebBrowser(this);
     webBrowser_->setObjectName(QStringLiteral("brwWebBrowser"));
-    webBrowser_->setGeometry(toPixels(kWebView));
-    connect(webBrowser_, &WebBrowser::downloadComplete, this, &BrowserWindow::onDownloadComplete);
+    connect(webBrowser_, &WebBrowser::downloadBegin, this, &BrowserWindow::showTitle);
+    connect(webBrowser_, &WebBrowser::downloadComplete, this, &BrowserWindow::showTitle);
+    connect(webBrowser_, &WebBrowser::titleChange, this, &BrowserWindow::showTitle);
     connect(webBrowser_, &WebBrowser::navigateComplete, this, &BrowserWindow::onNavigateComplete);
+
+    // The toolbar and the address bar run across the top; the address box
+    // and the view are 100 twips narrower than the window, and the view,
+    // which begins where the address bar ends, ends 100 twips above its bottom.
+    layout->add(toolBar_, kToolBar, 0);
+    layout->add(addressBar, kAddressBar, 0);
+    layout->add(webBrowser_, kWebView, kMargin, kMargin);
 }
 
 void BrowserWindow::addToolbarButton(const char *key, const QString &tooltip, const QIcon &icon) {
@@ -132,89 +190,37 @@ void BrowserWindow::showEvent(QShowEvent *event) {
     }
 }
 
-void BrowserWindow::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
-    layOut();
-}
-
 void BrowserWindow::onLoad() {
-    toolBar_->update();
-    layOut();
-    addressBox_->move(twips::toPixels(kAddressBoxLeftAtLoad),
-                      addressLabel_->y() + addressLabel_->height() + twips::toPixels(kAddressBoxGapBelowLabel));
     if (startingAddress_.isEmpty())
         return;
     addressBox_->setEditText(startingAddress_);
     addressBox_->addItem(addressBox_->currentText());
-    busyTimer_->start();
-    webBrowser_->Navigate(startingAddress_);
+    navigateTo(startingAddress_);
 }
 
-void BrowserWindow::layOut() {
-    // The toolbar and the address bar are aligned to the top: full width.
-    toolBar_->resize(width(), toolBar_->height());
-    addressBar_->resize(width(), addressBar_->height());
-
-    // Each size is set on its own; one that would be negative (a very small
-    // window) is skipped and the others still follow the window.
-    const int clientWidth = twips::fromPixels(width());
-    const int clientHeight = twips::fromPixels(height());
-    const int addressBarBottom = twips::fromPixels(addressBar_->y() + addressBar_->height());
-    const int boxWidth = clientWidth - kMargin;
-    const int viewWidth = clientWidth - kMargin;
-    const int viewHeight = clientHeight - addressBarBottom - kMargin;
-    if (boxWidth >= 0)
-        addressBox_->resize(twips::toPixels(boxWidth), addressBox_->height());
-    if (viewWidth >= 0)
-        webBrowser_->resize(twips::toPixels(viewWidth), webBrowser_->height());
-    if (viewHeight >= 0)
-        webBrowser_->resize(webBrowser_->width(), twips::toPixels(viewHeight));
-}
-
-void BrowserWindow::onBusyTick() {
-    if (webBrowser_->Busy()) {
-        setWindowTitle(kBusyTitle);
-        return;
-    }
-    busyTimer_->stop();
-    setWindowTitle(webBrowser_->LocationName());
-}
-
-void BrowserWindow::onDownloadComplete() { setWindowTitle(webBrowser_->LocationName()); }
+// "作業中..." from the moment a navigation is asked for until its load ends;
+// the page's title otherwise.
+void BrowserWindow::showTitle() { setWindowTitle(webBrowser_->Busy() ? kBusyTitle : webBrowser_->LocationName()); }
 
 void BrowserWindow::onNavigateComplete() {
-    setWindowTitle(webBrowser_->LocationName());
+    showTitle();
     const QString current = webBrowser_->LocationURL();
     if (current.isEmpty())
         return;  // the view has no address to record
-    int found = -1;
-    for (int i = 0; i < addressBox_->count(); ++i) {
-        if (addressBox_->itemText(i) == current) {
-            found = i;
-            break;
-        }
-    }
-    QScopedValueRollback ignoreClick(ignoreAddressClick_, true);
+    const int found = addressBox_->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (found >= 0)
         addressBox_->removeItem(found);
     addressBox_->insertItem(0, current);
     addressBox_->selectEntry(0);
 }
 
-void BrowserWindow::onAddressClick() {
-    if (ignoreAddressClick_)
-        return;
-    busyTimer_->start();
-    webBrowser_->Navigate(addressBox_->currentText());
-}
-
-void BrowserWindow::onAddressKeyPress(int characterCode) {
-    if (characterCode == kCarriageReturn)
-        onAddressClick();
+// Both an entry chosen from the list and Enter in the box open the box's text.
+void BrowserWindow::navigateTo(const QString &address) {
+    webBrowser_->Navigate(address);
+    showTitle();
 }
 
 void BrowserWindow::onToolbarButtonClick(QAction *button) {
-    busyTimer_->start();
     const QString key = button ? button->data().toString() : QString();
     if (key == QLatin1String("Back")) {
         webBrowser_->GoBack();
@@ -227,10 +233,9 @@ void BrowserWindow::onToolbarButtonClick(QAction *button) {
     } else if (key == QLatin1String("Search")) {
         webBrowser_->GoSearch();
     } else if (key == QLatin1String("Stop")) {
-        busyTimer_->stop();
         webBrowser_->Stop();
-        setWindowTitle(webBrowser_->LocationName());
     }
+    showTitle();
 }
 
 }  // namespace browser

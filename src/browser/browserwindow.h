@@ -7,8 +7,6 @@
 #include <QWidget>
 
 class QAction;
-class QLabel;
-class QTimer;
 class QToolBar;
 
 namespace browser {
@@ -33,30 +31,22 @@ public:
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void addToolbarButton(const char *key, const QString &tooltip, const QIcon &icon);
 
     // The window's event handlers.
     void onLoad();
-    void layOut();
-    void onBusyTick();
-    void onDownloadComplete();
+    void showTitle();
     void onNavigateComplete();
-    void onAddressClick();
-    void onAddressKeyPress(int characterCode);
+    void navigateTo(const QString &address);
     void onToolbarButtonClick(QAction *button);
 
-    QTimer *busyTimer_;
-    QWidget *addressBar_;
     AddressBox *addressBox_;
-    QLabel *addressLabel_;
     QToolBar *toolBar_;
     WebBrowser *webBrowser_;
 
     QString startingAddress_;
-    bool ignoreAddressClick_ = false;
     bool loaded_ = false;
 };
 

@@ -16,8 +16,6 @@ namespace browser {
 
 namespace {
 
-constexpr int kStartLimitMs = 2000;
-
 // A page that opens no other windows: pop-ups and links to new windows come
 // to nothing instead of leaving windows that no one manages.
 class SingleWindowPage : public QWebEnginePage {
@@ -43,25 +41,25 @@ WebBrowser::WebBrowser(QWidget *parent)
     layout->addWidget(view_);
     setFocusProxy(view_);
 
-    startLimit_.setSingleShot(true);
-    startLimit_.setInterval(kStartLimitMs);
-    connect(&startLimit_, &QTimer::timeout, this, &WebBrowser::navigationStarted);
-
-    connect(page, &QWebEnginePage::loadStarted, this, &WebBrowser::navigationStarted);
+    // What was asked for has begun once a load starts; a move within the
+    // page starts no load and is over once the view is there. A navigation
+    // asked for while a load is on takes that load over, and ends with it.
+    connect(page, &QWebEnginePage::loadStarted, this, [this] {
+        asked_ = false;
+        emit downloadBegin();
+    });
     connect(page, &QWebEnginePage::urlChanged, this, [this] {
-        // A move within the page reports no load at all; while a load is on,
-        // the change belongs to it (it may be the end of an earlier one).
         if (!view_->page()->isLoading())
-            navigationStarted();
+            asked_ = false;
         emit navigateComplete();
     });
-    // The end of a load is no sign that the navigation asked for last has
-    // started: an earlier load that it cut short ends after it was asked for.
     connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        asked_ = false;
         if (ok)
             emit navigateComplete();
         emit downloadComplete();
     });
+    connect(page, &QWebEnginePage::titleChanged, this, &WebBrowser::titleChange);
 }
 
 void WebBrowser::startEngine() {
@@ -86,7 +84,7 @@ bool WebBrowser::Navigate(const QString &address) {
 bool WebBrowser::open(const QUrl &url) {
     if (!isOpenable(url))
         return false;
-    beginNavigation();
+    asked_ = true;
     view_->load(url);
     return true;
 }
@@ -94,7 +92,7 @@ bool WebBrowser::open(const QUrl &url) {
 bool WebBrowser::GoBack() {
     if (!view_->history()->canGoBack())
         return false;
-    beginNavigation();
+    asked_ = true;
     view_->back();
     return true;
 }
@@ -102,7 +100,7 @@ bool WebBrowser::GoBack() {
 bool WebBrowser::GoForward() {
     if (!view_->history()->canGoForward())
         return false;
-    beginNavigation();
+    asked_ = true;
     view_->forward();
     return true;
 }
@@ -114,13 +112,13 @@ bool WebBrowser::GoSearch() { return open(searchPage_); }
 bool WebBrowser::Refresh() {
     if (view_->url().isEmpty())
         return false;
-    beginNavigation();
+    asked_ = true;
     view_->reload();
     return true;
 }
 
 void WebBrowser::Stop() {
-    navigationStarted();
+    asked_ = false;
     view_->stop();
 }
 
@@ -128,16 +126,6 @@ QString WebBrowser::LocationName() const { return view_->title(); }
 
 QString WebBrowser::LocationURL() const { return view_->url().toString(); }
 
-bool WebBrowser::Busy() const { return starting_ || view_->page()->isLoading(); }
-
-void WebBrowser::beginNavigation() {
-    starting_ = true;
-    startLimit_.start();
-}
-
-void WebBrowser::navigationStarted() {
-    starting_ = false;
-    startLimit_.stop();
-}
+bool WebBrowser::Busy() const { return asked_ || view_->page()->isLoading(); }
 
 }  // namespace browser

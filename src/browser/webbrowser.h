@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -13,7 +12,7 @@ class QWebEngineView;
 namespace browser {
 
 // Offers the browser window exactly what it uses of a web view: the
-// operations below and two notifications. An operation that cannot be carried
+// operations below and four notifications. An operation that cannot be carried
 // out (no earlier page, an address that is refused) returns false and changes
 // nothing; the window skips such a step.
 class WebBrowser : public QWidget {
@@ -40,7 +39,9 @@ public:
 
     QString LocationName() const;  // title of the current page
     QString LocationURL() const;   // address of the current page
-    bool Busy() const;             // true from a navigation's start until its load ends
+    // True from the call that asks for a navigation until the load it starts
+    // ends (or, for a move within the page, until the view is there).
+    bool Busy() const;
 
     // Whether `url` is an address this view opens (see Navigate).
     static bool isOpenable(const QUrl &url);
@@ -50,25 +51,25 @@ public:
     static void startEngine();
 
 signals:
+    // A load has started.
+    void downloadBegin();
     // A load has ended: finished, failed or stopped.
     void downloadComplete();
     // The view has arrived at an address: it changed, or a load succeeded
     // (which covers a navigation that ends on the address already shown).
     void navigateComplete();
+    // The current page's title has changed.
+    void titleChange();
 
 private:
     bool open(const QUrl &url);
-    void beginNavigation();
-    void navigationStarted();
 
     QWebEngineView *view_;
     QUrl homePage_;
     QUrl searchPage_;
     // The engine reports a load's start only after the call that asked for it
-    // has returned; until then Busy() must already be true. A move within the
-    // page to where it already is reports nothing at all, hence the time limit.
-    bool starting_ = false;
-    QTimer startLimit_;
+    // has returned; until then Busy() must already be true.
+    bool asked_ = false;
 };
 
 }  // namespace browser

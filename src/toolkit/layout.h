@@ -3,6 +3,8 @@
 // Layout tables: windows described as constexpr lists of controls, in twips.
 #pragma once
 
+#include "twips.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -12,11 +14,6 @@
 #include <span>
 
 namespace toolkit {
-
-// Layouts give places and sizes in twips; at 96 dpi a pixel is 15 twips.
-inline constexpr int kTwipsPerPixel = 15;
-
-constexpr int pixels(int twips) { return twips / kTwipsPerPixel; }
 
 // A colour as the layouts write it, &H00BBGGRR&: red in the lowest byte.
 struct Colour {

@@ -16,7 +16,6 @@
 #include <QListView>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWebEngineView>
@@ -38,7 +37,6 @@ struct Browser {
     BrowserWindow *window = nullptr;
     AddressBox *box = nullptr;
     WebBrowser *view = nullptr;
-    QTimer *timer = nullptr;
     QToolBar *toolbar = nullptr;
 
     QStringList list() const {
@@ -47,7 +45,8 @@ struct Browser {
             entries << box->itemText(i);
         return entries;
     }
-    bool idle() const { return !timer->isActive() && !view->Busy(); }
+    bool busyShown() const { return window->windowTitle() == kBusyTitle; }
+    bool idle() const { return !busyShown() && !view->Busy(); }
     void click(const char *key) const {
         QAction *action = toolbar->findChild<QAction *>(QString::fromLatin1(key));
         QVERIFY(action);
@@ -60,7 +59,6 @@ Browser browserOf(BrowserWindow *window) {
     b.window = window;
     b.box = b.window->findChild<AddressBox *>(QStringLiteral("cboAddress"));
     b.view = b.window->findChild<WebBrowser *>(QStringLiteral("brwWebBrowser"));
-    b.timer = b.window->findChild<QTimer *>(QStringLiteral("timTimer"));
     b.toolbar = b.window->findChild<QToolBar *>(QStringLiteral("tbToolBar"));
     return b;
 }
@@ -159,7 +157,6 @@ private slots:
         QCOMPARE(b.window->windowTitle(), QString());
         QCOMPARE(b.box->currentText(), QStringLiteral("Combo1"));
         QCOMPARE(b.box->count(), 0);
-        QVERIFY(!b.timer->isActive());
         QCOMPARE(b.view->LocationURL(), QString());
         QVERIFY(server_.requests().isEmpty());
     }
@@ -187,7 +184,7 @@ private slots:
         window->setStartingAddress(start);
         window->show();
         const Browser b = browserOf(window);
-        QVERIFY(b.timer->isActive());
+        QVERIFY(b.busyShown());
         QVERIFY(settlesOn(b, title));
         if (slowPage)
             QVERIFY2(!titles.isEmpty() && titles.first().first().toString() == kBusyTitle,
@@ -241,9 +238,9 @@ private slots:
         b.box->setFocus();
         b.box->lineEdit()->clear();
         QTest::keyClicks(b.box, server_.url(typed));
-        QVERIFY(b.timer->isActive() == false);
+        QVERIFY(!b.busyShown());
         QTest::keyClick(b.box, Qt::Key_Return);
-        QVERIFY(b.timer->isActive());
+        QVERIFY(b.busyShown());
         QVERIFY(settlesOn(b, title));
         pump(300);
         QCOMPARE(server_.requests(), QStringList{typed});  // once, exactly as typed
@@ -280,7 +277,6 @@ private slots:
         pump(300);
         QVERIFY(server_.requests().isEmpty());
         QCOMPARE(b.window->windowTitle(), QStringLiteral("Two"));
-        QVERIFY(!b.timer->isActive());
     }
 
     void choosingAnEntryOpensIt() {
@@ -312,7 +308,6 @@ private slots:
         QVERIFY(waitFor([&] { return server_.requestCount("/slow") == 1; }));
         QVERIFY(b.view->Busy());
         b.click("Stop");
-        QVERIFY(!b.timer->isActive());
         QCOMPARE(b.window->windowTitle(), QStringLiteral("Before"));
         QVERIFY(!b.view->Busy());
         pump(200);
@@ -364,32 +359,48 @@ private slots:
         QCOMPARE(b.list().first(), server_.url("/title/Search"));
     }
 
+    // The rule, in twips, and the pixels it has always come to: a window's
+    // controls at each size exactly where the pictures show them.
     void resizeRule_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("heightFits");
-        QTest::newRow("layout size") << QSize(436, 335) << true;
-        QTest::newRow("larger") << QSize(800, 600) << true;
-        QTest::newRow("narrow and low") << QSize(200, 120) << true;
-        QTest::newRow("lower than the address bar") << QSize(300, 60) << false;
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<QRect>("view");
+        QTest::newRow("layout size") << QSize(436, 335) << true << QRect(3, 22, 429, 20) << QRect(3, 81, 429, 247);
+        QTest::newRow("larger") << QSize(800, 600) << true << QRect(3, 22, 793, 20) << QRect(3, 81, 793, 512);
+        QTest::newRow("narrow and low") << QSize(200, 120) << true << QRect(3, 22, 193, 20) << QRect(3, 81, 193, 32);
+        QTest::newRow("lower than the address bar")
+            << QSize(300, 60) << false << QRect(3, 22, 293, 20) << QRect(3, 81, 293, 247);
+        QTest::newRow("narrower than the margins")
+            << QSize(6, 200) << true << QRect(3, 22, 429, 20) << QRect(3, 81, 429, 112);
     }
     void resizeRule() {
         QFETCH(QSize, size);
         QFETCH(bool, heightFits);
+        QFETCH(QRect, box);
+        QFETCH(QRect, view);
         Browser b = makeBrowser(QString());
         const int heightBefore = b.view->height();
         b.window->resize(size);
         QVERIFY(waitFor([&] { return b.window->size() == size; }, 2000));
-        using browser::twips::fromPixels;
-        auto near = [](int twips, int expected) { return qAbs(twips - expected) <= 8; };  // half a pixel
+        using toolkit::twips;
+        auto near = [](int measured, int expected) { return qAbs(measured - expected) <= 8; };  // half a pixel
         const QWidget *bar = b.window->findChild<QWidget *>("picAddress");
-        QCOMPARE(bar->width(), size.width());
-        QVERIFY2(near(fromPixels(size.width() - b.box->width()), 100), "address box 100 twips narrower");
-        QVERIFY2(near(fromPixels(size.width() - b.view->width()), 100), "view 100 twips narrower");
-        QVERIFY2(near(fromPixels(b.view->x()), 50) && near(fromPixels(b.view->y()), 1215), "view stays at 50,1215");
+        const QWidget *label = b.window->findChild<QWidget *>("lblAddress");
+        QCOMPARE(b.toolbar->geometry(), QRect(0, 0, size.width(), 36));
+        QCOMPARE(bar->geometry(), QRect(0, 36, size.width(), 45));
+        QCOMPARE(label->geometry(), QRect(3, 4, 205, 17));
+        QCOMPARE(b.box->geometry(), box);
+        QCOMPARE(b.view->geometry(), view);
+        if (twips(size.width()) >= 100) {
+            QVERIFY2(near(twips(size.width() - b.box->width()), 100), "address box 100 twips narrower");
+            QVERIFY2(near(twips(size.width() - b.view->width()), 100), "view 100 twips narrower");
+        }
+        QVERIFY2(near(twips(b.view->x()), 50) && near(twips(b.view->y()), 1215), "view stays at 50,1215");
         if (heightFits) {
-            const int expected = fromPixels(size.height()) - fromPixels(bar->y() + bar->height()) - 100;
-            QVERIFY2(near(fromPixels(b.view->height()), expected), "view height");
-            QVERIFY(near(fromPixels(size.height() - b.view->geometry().bottom() - 1), 100));
+            const int expected = twips(size.height()) - twips(bar->y() + bar->height()) - 100;
+            QVERIFY2(near(twips(b.view->height()), expected), "view height");
+            QVERIFY(near(twips(size.height() - b.view->geometry().bottom() - 1), 100));
         } else {
             QCOMPARE(b.view->height(), heightBefore);
         }

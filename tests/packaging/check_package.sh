@@ -74,8 +74,8 @@ size=$(od -An -tx1 -j16 -N8 "$png" | tr -d ' \n')
 launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
 [ "$launchable" = "$app_id.desktop" ] || fail "metainfo launches '$launchable'"
 
-# Every library the binaries link must come from a declared package, and
-# resolve from the unpacked place.
+# Every library the binaries link must come from a package that Depends
+# names (dpkg-shlibdeps writes them in), and resolve from the unpacked place.
 binaries=("$exe")
 [ "$with_browser" = ON ] && binaries+=("$plugin")
 for bin in "${binaries[@]}"; do
