@@ -531,6 +531,8 @@ private slots:
     void everyPageHasGradingRows();
     void marksCompareTexts_data();
     void marksCompareTexts();
+    void inputMethodTextIsGradedAsCommitted_data();
+    void inputMethodTextIsGradedAsCommitted();
     void maximumLengths_data();
     void maximumLengths();
     void drawAfterGrading_data();
@@ -729,6 +731,35 @@ void PagesTest::marksCompareTexts() {
         QCOMPARE(v.mark(i), i == size_t(slot) ? mark : QString("×"));
         QVERIFY(!v.item(v.def.problems[i].answerLabel)->isVisible());
     }
+}
+
+void PagesTest::inputMethodTextIsGradedAsCommitted_data() {
+    QTest::addColumn<QString>("keys");       // typed first
+    QTest::addColumn<QString>("committed");  // then committed by an input method
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("the answer committed") << "" << "49" << "○";
+    QTest::newRow("keys, then the rest committed") << "4" << "9" << "○";
+    QTest::newRow("kana") << "" << "よんじゅうきゅう" << "×";
+    QTest::newRow("a number in words after digits") << "49" << "へいほう" << "×";
+}
+
+// What an input method commits into an answer box (which asks it for number
+// entry, a hint it may ignore) stays as committed and is graded so.
+void PagesTest::inputMethodTextIsGradedAsCommitted() {
+    QFETCH(QString, keys);
+    QFETCH(QString, committed);
+    QFETCH(QString, mark);
+    PageVisit v(page(testing::numberOf("page01")));
+    v.drawWith({700, 300, 800});  // the square 7 by 7
+    QLineEdit *box = v.answerBox(0);
+    box->setFocus();
+    QTest::keyClicks(box, keys);
+    QInputMethodEvent event;
+    event.setCommitString(committed);
+    QCoreApplication::sendEvent(box, &event);
+    v.grade();
+    QCOMPARE(box->text(), keys + committed);
+    QCOMPARE(v.mark(0), mark);
 }
 
 void PagesTest::maximumLengths_data() {
