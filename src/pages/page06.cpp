@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An exercise page: a rectangle with a semicircle (upper problem) and a seven-sided polygon (lower problem).
+// An exercise page: a rectangle with a semicircle (upper problem) and a concave seven-sided polygon (lower problem).
 #include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
@@ -130,7 +130,7 @@ PageDefinition page06() {
         .problems = {
             {.name = "長方形と半円", .answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = rectangleAndSemicircle,
              .lengths = {{"Text1(0)", "左の辺"}, {"Text2(0)", "長方形の部分のよこ"}}, .place = "上"},
-            {.name = "七角形", .answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = polygon,
+            {.name = "へこんだ形", .answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = polygon,
              .lengths = {{"Text1(1)", "左の辺の1目もり"}, {"Text2(1)", "下の辺の1目もり"}}, .place = "下"},
         },
         .helpLabels = {"Label4"},
