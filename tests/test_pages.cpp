@@ -25,6 +25,7 @@ using testing::PageVisit;
 namespace {
 
 const pages::PageDefinition &page(int number) { return pages::pageEntries()[size_t(number) - 1].definition(); }
+const pages::PageDefinition &page(const char *unit) { return page(testing::numberOf(unit)); }
 
 // The text a box holds or a label shows.
 QString textOf(const PageVisit &v, const char *name) {
@@ -749,7 +750,7 @@ void PagesTest::inputMethodTextIsGradedAsCommitted() {
     QFETCH(QString, keys);
     QFETCH(QString, committed);
     QFETCH(QString, mark);
-    PageVisit v(page(testing::numberOf("page01")));
+    PageVisit v(page("page01"));
     v.drawWith({700, 300, 800});  // the square 7 by 7
     QLineEdit *box = v.answerBox(0);
     box->setFocus();
@@ -1289,7 +1290,7 @@ void PagesTest::overflowLeavesPageAsItWas_data() {
 void PagesTest::overflowLeavesPageAsItWas() {
     QFETCH(QString, side1);
     QFETCH(QString, side2);
-    PageVisit v(page(1));
+    PageVisit v(page("page01"));
     v.drawWith({200, 300, 400});
     v.type("Text3(1)", "12");
     v.grade();
@@ -1335,7 +1336,7 @@ void PagesTest::overflowDuringAnswerHold_data() {
 // never reaches the button: the answers must still go once it is closed.
 void PagesTest::overflowDuringAnswerHold() {
     QFETCH(Qt::MouseButton, mouseButton);
-    PageVisit v(page(1));
+    PageVisit v(page("page01"));
     QVERIFY(QTest::qWaitForWindowActive(v.page.get()));
     v.grade();  // enables the answer-check button
     v.type("Text1(1)", "1E200");
@@ -1396,7 +1397,7 @@ QString exactDecimal(qint64 units, int places) {
 // Whatever the double arithmetic does in between, every length page 3's draws
 // can give must show radius² × 3.14 and diameter² × 0.785 exactly.
 void PagesTest::page3EveryTwoDigitDrawGivesTheExactDecimal() {
-    PageVisit v(page(3));
+    PageVisit v(page("page03"));
     for (int n = 0; n <= 99; ++n) {
         const int drawn = n < 10 ? n : n * 10;  // 10 ... 99 come from v = 100 ... 990
         v.drawWith({drawn, drawn}, "Command3");
@@ -1410,14 +1411,14 @@ void PagesTest::page3EveryTwoDigitDrawGivesTheExactDecimal() {
 // Page 6's circle spans x = 164 ... 237 px around its centre line y = 100 px;
 // the mask covers everything left of x = 201 px.
 void PagesTest::page6OnlyTheRightHalfOfTheCircleShows() {
-    PageVisit v(page(6));
+    PageVisit v(page("page06"));
     QCOMPARE(countPixels(v.page.get(), QRect(158, 94, 38, 13), isDark), 0);
     QVERIFY(countPixels(v.page.get(), QRect(230, 94, 12, 13), isDark) > 0);
 }
 
 // Page 7's window font is 9.75 bold, but every control names its own.
 void PagesTest::page7ControlsNameTheirFonts() {
-    PageVisit v(page(7));
+    PageVisit v(page("page07"));
     QCOMPARE(v.page->font().pixelSize(), 13);
     QVERIFY(v.page->font().bold());
     for (const toolkit::Control &c : v.def.window.controls)
