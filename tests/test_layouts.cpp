@@ -302,6 +302,8 @@ void LayoutsTest::tabFollowsReadingOrder() {
                              .arg(pages::pageEntries()[size_t(number) - 1].unit)));
     const PageDefinition &def = definition(number);
     testing::PageVisit v(def);
+    // Focus moves only in the active window; exposed is not yet active.
+    QVERIFY(QTest::qWaitForWindowActive(v.page.get()));
     drawAndGrade(v, def);
     const QStringList expected = cycle.split(' ');
     QCOMPARE(QApplication::focusWidget(), v.box(def.problems.front().answer));
