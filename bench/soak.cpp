@@ -70,7 +70,8 @@ public:
     void roundTrip(int number) {
         click(nav_.mainWindow(), definition(openPage()).roles.contents);
         expectOpen(QStringLiteral("Form20"));
-        const QString caption = QString::fromUtf8(pages::pageEntries()[size_t(number) - 1].number);
+        const pages::PageEntry &entry = pages::pageEntries()[size_t(number) - 1];
+        const QString caption = QString::fromUtf8(entry.number);
         QPushButton *target = nullptr;
         for (QPushButton *b : nav_.mainWindow()->findChildren<QPushButton *>())
             if (b->text() == caption)
@@ -78,7 +79,7 @@ public:
         if (!target)
             fail("the contents page has no button " + caption);
         QTest::mouseClick(target, Qt::LeftButton);
-        expectOpen(QStringLiteral("Form%1").arg(number));
+        expectOpen(QString::fromLatin1(entry.definition().window.name));
         switches_ += 2;
     }
 
@@ -138,13 +139,14 @@ private:
         return pages::pageEntries()[size_t(number) - 1].definition();
     }
 
+    // The number of the page whose window is open.
     int openPage() const {
         const QString name = nav_.mainWindow() ? nav_.mainWindow()->objectName() : QString();
-        bool ok = false;
-        const int number = name.startsWith(QLatin1String("Form")) ? name.mid(4).toInt(&ok) : 0;
-        if (!ok || number < 1 || number > 10)
-            fail("no exercise page is open but " + name);
-        return number;
+        const auto entries = pages::pageEntries();
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (name == QLatin1String(entries[i].definition().window.name))
+                return int(i) + 1;
+        fail("no exercise page is open but " + name);
     }
     void expectOpen(const QString &name) {
         settle();

@@ -70,7 +70,7 @@ private slots:
     void beforeQt_data();
     void beforeQt();
     void worksheetOptions();
-    void helpListsEveryOption();
+    void helpTellsWhatTheParserDoes();
     void manualPagesListEveryOption_data();
     void manualPagesListEveryOption();
     void answersWithoutDisplay_data();
@@ -221,14 +221,53 @@ void CommandLineTest::worksheetOptions() {
     QVERIFY(line.worksheet.open);
 }
 
-void CommandLineTest::helpListsEveryOption() {
-    const QString usage = QString::fromStdString(shell::usageText());
-    for (const shell::ProgramOption &option : shell::programOptions()) {
-        QString names = QString::fromUtf8(option.name.data(), option.name.size());
-        QVERIFY2(usage.contains(names), qPrintable(names));
-        QVERIFY2(usage.contains(QString::fromUtf8(option.help.data(), option.help.size())),
-                 qPrintable(names));
+// What --help says of each option holds when the line is read: the parser
+// takes every option the help lists, each number it calls the least or the
+// most, and none beyond them; and an option left out has the default that the
+// help gives it.
+void CommandLineTest::helpTellsWhatTheParserDoes() {
+    // "  -h, --help            show this help and end"
+    static const QRegularExpression optionLine(QStringLiteral("^  (?:-\\w, )?\\s*(--[\\w-]+)(?: (\\S+))?\\s{2,}(.+)$"));
+    static const QRegularExpression range(QStringLiteral("(\\d+) to (\\d+)"));
+    static const QRegularExpression byDefault(QStringLiteral("\\(default (\\d+)\\)"));
+    const QHash<QString, int CommandLine::Worksheet::*> field{
+        {"--count", &CommandLine::Worksheet::count},
+        {"--digits", &CommandLine::Worksheet::digits},
+        {"--copies", &CommandLine::Worksheet::copies},
+    };
+    const auto read = [](const QString &option, const QString &value) {
+        QStringList line{"--worksheet", "1", option};
+        if (!value.isEmpty())
+            line << value;
+        return parseAfterQt(line);
+    };
+    int listed = 0, ranges = 0, defaults = 0;
+    for (const QString &text : QString::fromStdString(shell::usageText()).split('\n')) {
+        const auto m = optionLine.match(text);
+        if (!m.hasMatch())
+            continue;
+        ++listed;
+        const QString option = m.captured(1), valueName = m.captured(2), help = m.captured(3);
+        // A value name such as "1|2" lists the values; any other stands for one.
+        const QStringList values = valueName.contains('|') ? valueName.split('|') : QStringList{valueName.isEmpty() ? "" : "1"};
+        for (const QString &value : values)
+            QVERIFY2(read(option, value).action != CommandLine::Action::Fail, qPrintable(option + " " + value));
+        if (const auto r = range.match(help); r.hasMatch()) {
+            ++ranges;
+            const int least = r.captured(1).toInt(), most = r.captured(2).toInt();
+            QVERIFY2(read(option, QString::number(least)).action != CommandLine::Action::Fail, qPrintable(text));
+            QVERIFY2(read(option, QString::number(most)).action != CommandLine::Action::Fail, qPrintable(text));
+            QCOMPARE(read(option, QString::number(least - 1)).action, CommandLine::Action::Fail);
+            QCOMPARE(read(option, QString::number(most + 1)).action, CommandLine::Action::Fail);
+        }
+        if (const auto d = byDefault.match(help); d.hasMatch() && field.contains(option)) {
+            ++defaults;
+            QCOMPARE(parseAfterQt({"--worksheet", "1"}).worksheet.*field.value(option), d.captured(1).toInt());
+        }
     }
+    // The lines were read at all: every option, and numbers that the help gives.
+    QCOMPARE(listed, qsizetype(shell::programOptions().size()));
+    QVERIFY(ranges > 0 && defaults > 0);
 }
 
 void CommandLineTest::manualPagesListEveryOption_data() {

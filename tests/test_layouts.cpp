@@ -74,6 +74,8 @@ private slots:
     void namesAreUniqueAndInside();
     void definitionNamesExist_data() { addPages(); }
     void definitionNamesExist();
+    void slotsListTheirLengths_data() { addPages(); }
+    void slotsListTheirLengths();
     void loadState_data() { addPages(); }
     void loadState();
     void drawsAndGradesTouchOnlyKnownControls_data() { addPages(); }
@@ -124,16 +126,83 @@ void LayoutsTest::definitionNamesExist() {
         for (const char *name : d.limits)
             QVERIFY2(isKind(def, name, Kind::TextBox), name);
     }
-    QVERIFY(def.problems.size() == 1 || def.problems.size() == 2);
+    QVERIFY(!def.problems.empty());
+    QVERIFY(isKind(def, r.banner, Kind::Label));
+    QSet<QString> places;
     for (const pages::Slot &s : def.problems) {
+        QVERIFY(s.name && *s.name);
         QVERIFY(isKind(def, s.answer, Kind::TextBox));
         for (const char *name : {s.answerLabel, s.mark, s.unit})
             QVERIFY2(isKind(def, name, Kind::Label), name);
+        QSet<QString> names;
+        for (const pages::Length &l : s.lengths) {
+            QVERIFY2(isKind(def, l.box, Kind::TextBox), l.box);
+            QVERIFY2(*l.name && !names.contains(l.name), l.name);
+            names.insert(l.name);
+        }
+        // The key tells the problems of a page apart by their places.
+        QCOMPARE(s.place != nullptr, def.problems.size() > 1);
+        if (s.place) {
+            QVERIFY2(!places.contains(s.place), s.place);
+            places.insert(s.place);
+        }
     }
+    // The help labels are the labels that explain themselves in a tooltip.
+    for (const toolkit::Control &c : def.window.controls) {
+        const bool help = std::ranges::any_of(def.helpLabels, [&](const char *h) { return !std::strcmp(h, c.name); });
+        QVERIFY2(help == (c.kind == Kind::Label && c.tooltipText), c.name);
+    }
+    QCOMPARE(qsizetype(def.helpLabels.size()), QSet<QString>(def.helpLabels.begin(), def.helpLabels.end()).size());
     for (const char *name : def.hintItems)
         QVERIFY2(control(def, name), name);
     for (const char *name : def.hiddenAtLoad)
         QVERIFY2(control(def, name), name);
+}
+
+// After a draw, every box that the page shows besides its answers is a length
+// of exactly one problem, and every box whose change changes a problem's
+// answer is one of that problem's lengths (a length that no formula reads,
+// such as a copy, stands with the problem whose figure shows it).
+void LayoutsTest::slotsListTheirLengths() {
+    QFETCH(int, number);
+    const PageDefinition &def = definition(number);
+    testing::PageVisit v(def);
+    drawAndGrade(v, def);
+    const auto answers = [&] {
+        v.page->grade();
+        QStringList texts;
+        for (size_t i = 0; i < def.problems.size(); ++i)
+            texts << v.answer(i);
+        return texts;
+    };
+    const QStringList drawn = answers();
+    const auto slotsListing = [&](const char *box) {
+        QList<qsizetype> found;
+        for (size_t i = 0; i < def.problems.size(); ++i)
+            if (std::ranges::any_of(def.problems[i].lengths, [&](const pages::Length &l) { return !std::strcmp(l.box, box); }))
+                found << qsizetype(i);
+        return found;
+    };
+    for (const toolkit::Control &c : def.window.controls) {
+        const bool answer =
+            std::ranges::any_of(def.problems, [&](const pages::Slot &s) { return !std::strcmp(s.answer, c.name); });
+        if (c.kind != Kind::TextBox || answer)
+            continue;
+        QLineEdit *box = v.box(c.name);
+        const QList<qsizetype> listing = slotsListing(c.name);
+        if (c.isCamouflaged() || box->isHidden()) {
+            QVERIFY2(listing.isEmpty(), c.name);
+            continue;
+        }
+        QVERIFY2(listing.size() == 1, c.name);
+        const QString text = box->text();
+        box->setText(text == "2" ? "3" : "2");
+        const QStringList changed = answers();
+        box->setText(text);
+        for (qsizetype i = 0; i < changed.size(); ++i)
+            if (changed[i] != drawn[i])
+                QVERIFY2(listing.front() == i, qPrintable(QString("%1 changes problem %2").arg(c.name).arg(i)));
+    }
 }
 
 void LayoutsTest::loadState() {
@@ -152,9 +221,9 @@ void LayoutsTest::loadState() {
         QVERIFY2(!v.item(name)->isVisible(), name);
     for (const char *name : def.hiddenAtLoad)
         QVERIFY2(!v.item(name)->isVisible(), name);
-    // The second answer box follows the first in the tab order.
-    if (def.problems.size() == 2)
-        QCOMPARE(v.box(def.problems[0].answer)->nextInFocusChain(), v.box(def.problems[1].answer));
+    // Each answer box follows the one before in the tab order.
+    for (size_t i = 1; i < def.problems.size(); ++i)
+        QCOMPARE(v.box(def.problems[i - 1].answer)->nextInFocusChain(), v.box(def.problems[i].answer));
 }
 
 void LayoutsTest::drawsAndGradesTouchOnlyKnownControls() {
@@ -177,40 +246,64 @@ void LayoutsTest::drawsAndGradesTouchOnlyKnownControls() {
 }
 
 
+// The tab order of each page unit: from the first answer box round to it
+// again, and the boxes that Tab passes by.
+struct TabOrder {
+    const char *unit;
+    const char *cycle;
+    const char *clickOnly = "";
+};
+
+const TabOrder kTabOrders[] = {
+    {"page01", "Text3(0) Text3(1) Text1(0) Text2(0) Text1(1) Text2(1) "
+               "Command2 Command3 Command1 Command4 Command6 Command5"},
+    {"page02", "Text3(0) Text3(1) Text1(0) Text2(0) Text1(1) Text2(1) "
+               "Command2 Command3 Command1 Command4 Command6 Command5"},
+    {"page03", "Text3(0) Text3(1) Text1(0) Text1(1) "
+               "Command2 Command3 Command1 Command4 Command6 Command5"},
+    // Text2(1) stays hidden, so Tab never meets it.
+    {"page04", "Text3(0) Text3(1) Text4(0) Text1(0) Text2(0) Text4(1) Text1(1) "
+               "Command2 Command1 Command4 Command3 Command5"},
+    {"page05", "Text3(0) Text3(1) Text1(0) Text2(0) Text4(0) Text1(1) Text2(1) Text4(1) "
+               "Command2 Command1 Command4 Command6 Command3 Command5"},
+    {"page06", "Text3(0) Text3(1) Text1(0) Text2(0) Text1(1) Text2(1) "
+               "Command2 Command1 Command4 Command6 Command3 Command5"},
+    {"page07", "Text7 Text2 Text5 Text3 Text6 Text4 Text1 "
+               "Command2 Command1 Command4 Command3 Command6 Command5"},
+    {"page08", "Text7 Text1 Text2 Command2 Command1 Command4 Command3 Command6 Command5", "Text3 Text4 Text5 Text6"},
+    // The left and right pieces at nearly the same height are read side by side.
+    {"page09", "Text7 Text1 Text9 Text2 Text8 Text3 Text6 Text4 Text5 "
+               "Command2 Command1 Command4 Command3 Command6 Command5"},
+    {"page10", "Text7 Text8 Text3 Text5 Text1 Text2 Text6 Text4 "
+               "Command2 Command1 Command4 Command3 Command6 Command5", "Text9"},
+};
+
+// A row for every page of the registry; a page without its tab order above
+// is skipped, and the row says so.
 void LayoutsTest::tabFollowsReadingOrder_data() {
     QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("cycle");      // from the first answer box round to it again
-    QTest::addColumn<QString>("clickOnly");  // boxes that Tab passes by
-    QTest::newRow("page 1") << 1 << "Text3(0) Text3(1) Text1(0) Text2(0) Text1(1) Text2(1) "
-                                    "Command2 Command3 Command1 Command4 Command6 Command5" << "";
-    QTest::newRow("page 2") << 2 << "Text3(0) Text3(1) Text1(0) Text2(0) Text1(1) Text2(1) "
-                                    "Command2 Command3 Command1 Command4 Command6 Command5" << "";
-    QTest::newRow("page 3") << 3 << "Text3(0) Text3(1) Text1(0) Text1(1) "
-                                    "Command2 Command3 Command1 Command4 Command6 Command5" << "";
-    // Text2(1) stays hidden, so Tab never meets it.
-    QTest::newRow("page 4") << 4 << "Text3(0) Text3(1) Text4(0) Text1(0) Text2(0) Text4(1) Text1(1) "
-                                    "Command2 Command1 Command4 Command3 Command5" << "";
-    QTest::newRow("page 5") << 5 << "Text3(0) Text3(1) Text1(0) Text2(0) Text4(0) Text1(1) Text2(1) Text4(1) "
-                                    "Command2 Command1 Command4 Command6 Command3 Command5" << "";
-    QTest::newRow("page 6") << 6 << "Text3(0) Text3(1) Text1(0) Text2(0) Text1(1) Text2(1) "
-                                    "Command2 Command1 Command4 Command6 Command3 Command5" << "";
-    QTest::newRow("page 7") << 7 << "Text7 Text2 Text5 Text3 Text6 Text4 Text1 "
-                                    "Command2 Command1 Command4 Command3 Command6 Command5" << "";
-    QTest::newRow("page 8") << 8 << "Text7 Text1 Text2 Command2 Command1 Command4 Command3 Command6 Command5"
-                            << "Text3 Text4 Text5 Text6";
-    // The left and right pieces at nearly the same height are read side by side.
-    QTest::newRow("page 9") << 9 << "Text7 Text1 Text9 Text2 Text8 Text3 Text6 Text4 Text5 "
-                                    "Command2 Command1 Command4 Command3 Command6 Command5" << "";
-    QTest::newRow("page 10") << 10 << "Text7 Text8 Text3 Text5 Text1 Text2 Text6 Text4 "
-                                      "Command2 Command1 Command4 Command3 Command6 Command5" << "Text9";
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<QString>("clickOnly");
+    const auto entries = pages::pageEntries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const auto order = std::ranges::find_if(kTabOrders, [&](const TabOrder &t) { return !std::strcmp(t.unit, entries[i].unit); });
+        QTest::addRow("page %zu", i + 1) << int(i + 1) << (order != std::end(kTabOrders) ? order->cycle : "")
+                                         << (order != std::end(kTabOrders) ? order->clickOnly : "");
+    }
 }
 
 void LayoutsTest::tabFollowsReadingOrder() {
     QFETCH(int, number);
     QFETCH(QString, cycle);
     QFETCH(QString, clickOnly);
+    if (cycle.isEmpty())
+        QSKIP(qPrintable(QString("page %1 (%2) has no tab order in kTabOrders: not checked")
+                             .arg(number)
+                             .arg(pages::pageEntries()[size_t(number) - 1].unit)));
     const PageDefinition &def = definition(number);
     testing::PageVisit v(def);
+    // Focus moves only in the active window; exposed is not yet active.
+    QVERIFY(QTest::qWaitForWindowActive(v.page.get()));
     drawAndGrade(v, def);
     const QStringList expected = cycle.split(' ');
     QCOMPARE(QApplication::focusWidget(), v.box(def.problems.front().answer));

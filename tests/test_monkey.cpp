@@ -38,6 +38,7 @@
 #include <optional>
 #include <memory>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -96,39 +97,37 @@ Grading chain(Num first, Num second, const std::function<Num(Num, Num)> &combine
     return g;
 }
 
-std::optional<Grading> oracle(int page, const Texts &texts) {
+std::optional<Grading> oracle(std::string_view unit, const Texts &texts) {
     const auto t = [&](const char *name) {
         const auto it = texts.find(QString::fromLatin1(name));
         return read(it == texts.end() ? QString() : it->second);
     };
-    switch (page) {
-    case 1: return areaTexts({t("Text1(0)") * t("Text2(0)"), t("Text1(1)") * t("Text2(1)")});
-    case 2: return areaTexts({(t("Text1(0)") * t("Text2(0)")) / 2, (t("Text1(1)") * t("Text2(1)")) / 2});
-    case 3:
+    if (unit == "page01") return areaTexts({t("Text1(0)") * t("Text2(0)"), t("Text1(1)") * t("Text2(1)")});
+    if (unit == "page02") return areaTexts({(t("Text1(0)") * t("Text2(0)")) / 2, (t("Text1(1)") * t("Text2(1)")) / 2});
+    if (unit == "page03")
         return areaTexts({(t("Text1(0)") * t("Text1(0)")) * 3.14, (((t("Text1(1)") / 2) * t("Text1(1)")) / 2) * 3.14});
-    case 4: return areaTexts({((t("Text4(0)") + t("Text2(0)")) * t("Text1(0)")) / 2, t("Text1(1)") * t("Text4(1)")});
-    case 5:
+    if (unit == "page04") return areaTexts({((t("Text4(0)") + t("Text2(0)")) * t("Text1(0)")) / 2, t("Text1(1)") * t("Text4(1)")});
+    if (unit == "page05")
         return areaTexts({((t("Text1(0)") * t("Text2(0)")) / 2) * 3,
                           ((t("Text1(1)") * t("Text2(1)")) / 2) + ((t("Text4(1)") * t("Text1(1)")) / 2)});
-    case 6:
+    if (unit == "page06")
         return areaTexts({((((t("Text1(0)") / 2) * t("Text1(0)")) / 2) * 1.57) + (t("Text2(0)") * t("Text1(0)")),
                           (t("Text1(1)") * t("Text2(1)")) * 4});
-    case 7:
+    if (unit == "page07")
         return chain(((t("Text5") * t("Text5")) + (t("Text3") * t("Text3"))) / 2,
                      (t("Text6") - t("Text3")) * t("Text4"), [](Num a, Num b) { return a + b; });
-    case 8:
+    if (unit == "page08")
         return chain(((t("Text1") / 2) * (t("Text1") / 2)) * 3.14, (t("Text2") - t("Text1")) * t("Text1"),
                      [](Num a, Num b) { return a + b; });
-    case 9:
+    if (unit == "page09")
         return chain(((((t("Text1") * t("Text2")) + (t("Text4") * t("Text3"))) + (t("Text6") * t("Text5"))) +
                       (t("Text9") * t("Text8"))) /
                          2,
                      (t("Text1") + t("Text9")) * (t("Text3") + t("Text2")), [](Num a, Num b) { return b - a; });
-    case 10:
+    if (unit == "page10")
         return chain(((t("Text3") + t("Text4")) * (t("Text6") + t("Text5"))) / 2,
                      (((t("Text1") + t("Text2")) * t("Text5")) + (t("Text6") * t("Text2"))) / 2,
                      [](Num a, Num b) { return a - b; });
-    }
     return std::nullopt;
 }
 
@@ -796,7 +795,7 @@ Texts Monkey::boxTexts() const {
 }
 
 Grading Monkey::expectedGrading(const Texts &texts) const {
-    if (std::optional<Grading> g = oracle(visit_.number, texts))
+    if (std::optional<Grading> g = oracle(pages::pageEntries()[size_t(visit_.number) - 1].unit, texts))
         return *g;
     return ownGrading(pages::pageEntries()[size_t(visit_.number) - 1].definition(),
                       *qobject_cast<const toolkit::LayoutWindow *>(visit_.window.data()));
@@ -833,7 +832,7 @@ long Monkey::run() {
                 (unsigned long long)seed_, (unsigned long long)seed_, events_);
     QStringList known, own;
     for (size_t i = 0; i < pages::pageEntries().size(); ++i)
-        (oracle(int(i) + 1, {}) ? known : own) << QString::number(i + 1);
+        (oracle(pages::pageEntries()[i].unit, {}) ? known : own) << QString::number(i + 1);
     std::printf("monkey: gradings checked against the oracle's formulas on pages %s\n",
                 known.isEmpty() ? "(none)" : qUtf8Printable(known.join(QStringLiteral(", "))));
     if (!own.isEmpty())

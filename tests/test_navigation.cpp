@@ -12,6 +12,10 @@
 #include <QSet>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using shell::Navigator;
 
 namespace {
@@ -37,11 +41,23 @@ void click(QWidget *window, const char *button) {
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// The first ten pages, as the layout gives them: with more the rows grow
+// The ten pages in the layout's order, numbered 1 to 10 as the layout gives
+// them, wherever the registry puts them: with more the rows grow
 // (otherRegistries).
 std::span<const pages::PageEntry> layoutPages() {
-    const auto all = pages::pageEntries();
-    return all.first(std::min<size_t>(all.size(), 10));
+    static const std::vector<pages::PageEntry> ten = [] {
+        static const char *const numbers[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+        std::vector<pages::PageEntry> entries;
+        for (int i = 0; i < 10; ++i) {
+            const std::string unit = QString::asprintf("page%02d", i + 1).toStdString();
+            const auto all = pages::pageEntries();
+            const auto it = std::find_if(all.begin(), all.end(), [&](const pages::PageEntry &e) { return unit == e.unit; });
+            if (it != all.end())
+                entries.push_back({numbers[i], it->unit, it->definition});
+        }
+        return entries;
+    }();
+    return ten;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ using testing::PageVisit;
 namespace {
 
 const pages::PageDefinition &page(int number) { return pages::pageEntries()[size_t(number) - 1].definition(); }
+const pages::PageDefinition &page(const char *unit) { return page(testing::numberOf(unit)); }
 
 // The text a box holds or a label shows.
 QString textOf(const PageVisit &v, const char *name) {
@@ -33,8 +34,11 @@ QString textOf(const PageVisit &v, const char *name) {
     return v.label(name)->text();
 }
 
-// A row's name: its page and what it shows.
-QTestData &row(int number, const char *what) { return QTest::addRow("page %d: %s", number, what) << number; }
+// A row of page unit `unit`: named by the page's number and what it shows.
+QTestData &row(const char *unit, const char *what) {
+    const int number = testing::numberOf(unit);
+    return QTest::addRow("page %d: %s", number, what) << number;
+}
 
 // Painted in nothing but the window's blue.
 const QRgb kWindowBlue = qRgb(192, 192, 255);
@@ -58,7 +62,7 @@ struct Shown {
 
 // A draw (or none), edits and a grading in which every answer is typed right.
 struct Grading {
-    int page;
+    const char *page;  // its unit
     const char *what;
     const char *drawButton = nullptr;  // the page's first unless named
     QList<int> draws = {};             // values 0 ... 1000, retries included; none: no draw
@@ -72,445 +76,445 @@ struct Grading {
 const Grading kGradings[] = {
     // Page 1: square 7; rectangle 9/3 refused (no digit sorts after 9), 3/3
     // refused (equal), 3/8 accepted.
-    {.page = 1, .what = "one digit, the rectangle drawn again", .draws = {700, 905, 300, 349, 351, 350, 800},
+    {.page = "page01", .what = "one digit, the rectangle drawn again", .draws = {700, 905, 300, 349, 351, 350, 800},
      .shown = {{"Text1(0)", "7"}, {"Text2(0)", "7"}, {"Text1(1)", "3"}, {"Text2(1)", "8"}}, .answers = {"49", "24"}},
     // Two digits: the square 995 keeps 99; the rectangle's texts, not numbers, must sort.
-    {.page = 1, .what = "2 digits: 12 then 9 ends the loop", .drawButton = "Command3", .draws = {995, 120, 9},
+    {.page = "page01", .what = "2 digits: 12 then 9 ends the loop", .drawButton = "Command3", .draws = {995, 120, 9},
      .shown = {{"Text1(0)", "99"}, {"Text2(0)", "99"}, {"Text1(1)", "12"}, {"Text2(1)", "9"}},
      .answers = {"9801", "108"}},
-    {.page = 1, .what = "2 digits: 5 then 10 does not; 5 then 57 does", .drawButton = "Command3",
+    {.page = "page01", .what = "2 digits: 5 then 10 does not; 5 then 57 does", .drawButton = "Command3",
      .draws = {995, 5, 100, 5, 570}, .shown = {{"Text1(1)", "5"}, {"Text2(1)", "57"}}, .answers = {"9801", "285"}},
-    {.page = 1, .what = "2 digits: equal texts never end it", .drawButton = "Command3",
+    {.page = "page01", .what = "2 digits: equal texts never end it", .drawButton = "Command3",
      .draws = {995, 500, 500, 41, 42}, .shown = {{"Text1(1)", "41"}, {"Text2(1)", "42"}}, .answers = {"9801", "1722"}},
-    {.page = 1, .what = "2 digits: 1000 gives 10", .drawButton = "Command3", .draws = {995, 1000, 110},
+    {.page = "page01", .what = "2 digits: 1000 gives 10", .drawButton = "Command3", .draws = {995, 1000, 110},
      .shown = {{"Text1(1)", "10"}, {"Text2(1)", "11"}}, .answers = {"9801", "110"}},
-    {.page = 1, .what = "2 digits: two digits keep number order", .drawButton = "Command3", .draws = {995, 987, 991},
+    {.page = "page01", .what = "2 digits: two digits keep number order", .drawButton = "Command3", .draws = {995, 987, 991},
      .shown = {{"Text1(1)", "98"}, {"Text2(1)", "99"}}, .answers = {"9801", "9702"}},
-    {.page = 1, .what = "edited square becomes a rectangle", .edits = {{"Text1(1)", "4"}, {"Text2(1)", "6"}},
+    {.page = "page01", .what = "edited square becomes a rectangle", .edits = {{"Text1(1)", "4"}, {"Text2(1)", "6"}},
      .answers = {"0", "24"}},
-    {.page = 1, .what = "fractions before any draw", .edits = {{"Text1(1)", "1.5"}, {"Text2(1)", "2.5"}},
+    {.page = "page01", .what = "fractions before any draw", .edits = {{"Text1(1)", "1.5"}, {"Text2(1)", "2.5"}},
      .answers = {"0", "3.75"}},
-    {.page = 1, .what = "text after the number", .edits = {{"Text1(1)", "3a"}, {"Text2(1)", "a"}},
+    {.page = "page01", .what = "text after the number", .edits = {{"Text1(1)", "3a"}, {"Text2(1)", "a"}},
      .answers = {"0", "0"}},
-    {.page = 1, .what = "negative lengths stand", .edits = {{"Text1(1)", "-2"}, {"Text2(1)", "5"}},
+    {.page = "page01", .what = "negative lengths stand", .edits = {{"Text1(1)", "-2"}, {"Text2(1)", "5"}},
      .answers = {"0", "-10"}},
 
     // Page 2: the ten upper problems of a one-digit draw, each with a lower problem.
-    {.page = 2, .what = "1: 0; lower height 0 takes any other base", .drawButton = "Command2", .draws = {0, 0, 500},
+    {.page = "page02", .what = "1: 0; lower height 0 takes any other base", .drawButton = "Command2", .draws = {0, 0, 500},
      .shown = {{"Text1(0)", "0"}, {"Text2(0)", "0"}, {"Text1(1)", "0"}, {"Text2(1)", "5"}}, .answers = {"0", "0"}},
-    {.page = 2, .what = "1: 1 from 1000; 1 then 2", .drawButton = "Command2", .draws = {1000, 1, 2},
+    {.page = "page02", .what = "1: 1 from 1000; 1 then 2", .drawButton = "Command2", .draws = {1000, 1, 2},
      .shown = {{"Text1(0)", "1"}, {"Text2(0)", "1"}, {"Text1(1)", "1"}, {"Text2(1)", "2"}}, .answers = {"0.5", "1"}},
-    {.page = 2, .what = "1: 2; lower height 9 refused", .drawButton = "Command2", .draws = {205, 905, 300, 300, 400},
+    {.page = "page02", .what = "1: 2; lower height 9 refused", .drawButton = "Command2", .draws = {205, 905, 300, 300, 400},
      .shown = {{"Text1(0)", "2"}, {"Text2(0)", "2"}, {"Text1(1)", "3"}, {"Text2(1)", "4"}}, .answers = {"2", "6"}},
-    {.page = 2, .what = "1: 3; lower base 0 refused", .drawButton = "Command2", .draws = {300, 400, 0, 400, 600},
+    {.page = "page02", .what = "1: 3; lower base 0 refused", .drawButton = "Command2", .draws = {300, 400, 0, 400, 600},
      .shown = {{"Text1(0)", "3"}, {"Text2(0)", "3"}, {"Text1(1)", "4"}, {"Text2(1)", "6"}}, .answers = {"4.5", "12"}},
-    {.page = 2, .what = "1: 4; equal digits refused", .drawButton = "Command2", .draws = {400, 700, 799, 200, 300},
+    {.page = "page02", .what = "1: 4; equal digits refused", .drawButton = "Command2", .draws = {400, 700, 799, 200, 300},
      .shown = {{"Text1(0)", "4"}, {"Text2(0)", "4"}, {"Text1(1)", "2"}, {"Text2(1)", "3"}}, .answers = {"8", "3"}},
-    {.page = 2, .what = "1: 5; 5 and 7 give a half", .drawButton = "Command2", .draws = {500, 500, 700},
+    {.page = "page02", .what = "1: 5; 5 and 7 give a half", .drawButton = "Command2", .draws = {500, 500, 700},
      .shown = {{"Text1(0)", "5"}, {"Text2(0)", "5"}, {"Text1(1)", "5"}, {"Text2(1)", "7"}},
      .answers = {"12.5", "17.5"}},
-    {.page = 2, .what = "1: 6; 3 and 8", .drawButton = "Command2", .draws = {600, 300, 800},
+    {.page = "page02", .what = "1: 6; 3 and 8", .drawButton = "Command2", .draws = {600, 300, 800},
      .shown = {{"Text1(0)", "6"}, {"Text2(0)", "6"}, {"Text1(1)", "3"}, {"Text2(1)", "8"}}, .answers = {"18", "12"}},
-    {.page = 2, .what = "1: 7; 6 and 9", .drawButton = "Command2", .draws = {700, 600, 900},
+    {.page = "page02", .what = "1: 7; 6 and 9", .drawButton = "Command2", .draws = {700, 600, 900},
      .shown = {{"Text1(0)", "7"}, {"Text2(0)", "7"}, {"Text1(1)", "6"}, {"Text2(1)", "9"}}, .answers = {"24.5", "27"}},
-    {.page = 2, .what = "1: 8; 1 from 150 and 9", .drawButton = "Command2", .draws = {800, 150, 999},
+    {.page = "page02", .what = "1: 8; 1 from 150 and 9", .drawButton = "Command2", .draws = {800, 150, 999},
      .shown = {{"Text1(0)", "8"}, {"Text2(0)", "8"}, {"Text1(1)", "1"}, {"Text2(1)", "9"}}, .answers = {"32", "4.5"}},
-    {.page = 2, .what = "1: 9; largest lower 8 and 9", .drawButton = "Command2", .draws = {900, 800, 900},
+    {.page = "page02", .what = "1: 9; largest lower 8 and 9", .drawButton = "Command2", .draws = {900, 800, 900},
      .shown = {{"Text1(0)", "9"}, {"Text2(0)", "9"}, {"Text1(1)", "8"}, {"Text2(1)", "9"}}, .answers = {"40.5", "36"}},
-    {.page = 2, .what = "2: largest answers", .drawButton = "Command3", .draws = {995, 987, 991},
+    {.page = "page02", .what = "2: largest answers", .drawButton = "Command3", .draws = {995, 987, 991},
      .shown = {{"Text1(0)", "99"}, {"Text2(0)", "99"}, {"Text1(1)", "98"}, {"Text2(1)", "99"}},
      .answers = {"4900.5", "4851"}},
-    {.page = 2, .what = "2: lower height 99 refused", .drawButton = "Command3",
+    {.page = "page02", .what = "2: lower height 99 refused", .drawButton = "Command3",
      .draws = {120, 990, 999, 990, 1, 980, 990},
      .shown = {{"Text1(0)", "12"}, {"Text2(0)", "12"}, {"Text1(1)", "98"}, {"Text2(1)", "99"}},
      .answers = {"72", "4851"}},
-    {.page = 2, .what = "2: 10 with 9 accepted", .drawButton = "Command3", .draws = {500, 100, 9},
+    {.page = "page02", .what = "2: 10 with 9 accepted", .drawButton = "Command3", .draws = {500, 100, 9},
      .shown = {{"Text1(0)", "50"}, {"Text2(0)", "50"}, {"Text1(1)", "10"}, {"Text2(1)", "9"}},
      .answers = {"1250", "45"}},
-    {.page = 2, .what = "2: 9 with 85 refused, 5 with 50 accepted", .drawButton = "Command3",
+    {.page = "page02", .what = "2: 9 with 85 refused, 5 with 50 accepted", .drawButton = "Command3",
      .draws = {70, 9, 850, 5, 500},
      .shown = {{"Text1(0)", "70"}, {"Text2(0)", "70"}, {"Text1(1)", "5"}, {"Text2(1)", "50"}},
      .answers = {"2450", "125"}},
-    {.page = 2, .what = "2: 1000 gives 10; 7 stays one digit", .drawButton = "Command3", .draws = {1000, 7, 750},
+    {.page = "page02", .what = "2: 1000 gives 10; 7 stays one digit", .drawButton = "Command3", .draws = {1000, 7, 750},
      .shown = {{"Text1(0)", "10"}, {"Text2(0)", "10"}, {"Text1(1)", "7"}, {"Text2(1)", "75"}},
      .answers = {"50", "262.5"}},
-    {.page = 2, .what = "2: one-digit upper; lower height 0", .drawButton = "Command3", .draws = {7, 0, 305},
+    {.page = "page02", .what = "2: one-digit upper; lower height 0", .drawButton = "Command3", .draws = {7, 0, 305},
      .shown = {{"Text1(0)", "7"}, {"Text2(0)", "7"}, {"Text1(1)", "0"}, {"Text2(1)", "30"}}, .answers = {"24.5", "0"}},
-    {.page = 2, .what = "before any draw", .answers = {"0", "0"}},
-    {.page = 2, .what = "the base copies the height only at a draw", .draws = {500, 300, 400},
+    {.page = "page02", .what = "before any draw", .answers = {"0", "0"}},
+    {.page = "page02", .what = "the base copies the height only at a draw", .draws = {500, 300, 400},
      .shown = {{"Text2(0)", "5"}}, .edits = {{"Text1(0)", "3"}}, .answers = {"7.5", "6"}},
-    {.page = 2, .what = "edited lower base", .draws = {500, 300, 400}, .edits = {{"Text2(1)", "9"}},
+    {.page = "page02", .what = "edited lower base", .draws = {500, 300, 400}, .edits = {{"Text2(1)", "9"}},
      .answers = {"12.5", "13.5"}},
-    {.page = 2, .what = "text after a number, no number at all", .draws = {500, 300, 400},
+    {.page = "page02", .what = "text after a number, no number at all", .draws = {500, 300, 400},
      .edits = {{"Text2(0)", "3a"}, {"Text2(1)", "a"}}, .answers = {"7.5", "0"}},
-    {.page = 2, .what = "fractions, negatives and exponents before a draw",
+    {.page = "page02", .what = "fractions, negatives and exponents before a draw",
      .edits = {{"Text1(0)", ".5"}, {"Text2(0)", "-3"}, {"Text1(1)", "1E3"}, {"Text2(1)", "0.5"}},
      .answers = {"-0.75", "250"}},
 
     // Page 3: the ten radii and the ten diameters of a one-digit draw.
-    {.page = 3, .what = "1: r0 d9", .drawButton = "Command2", .draws = {0, 950},
+    {.page = "page03", .what = "1: r0 d9", .drawButton = "Command2", .draws = {0, 950},
      .shown = {{"Text1(0)", "0"}, {"Text1(1)", "9"}}, .answers = {"0", "63.585"}},
-    {.page = 3, .what = "1: r1 d8", .drawButton = "Command2", .draws = {1000, 800},
+    {.page = "page03", .what = "1: r1 d8", .drawButton = "Command2", .draws = {1000, 800},
      .shown = {{"Text1(0)", "1"}, {"Text1(1)", "8"}}, .answers = {"3.14", "50.24"}},
-    {.page = 3, .what = "1: r2 d7", .drawButton = "Command2", .draws = {250, 799},
+    {.page = "page03", .what = "1: r2 d7", .drawButton = "Command2", .draws = {250, 799},
      .shown = {{"Text1(0)", "2"}, {"Text1(1)", "7"}}, .answers = {"12.56", "38.465"}},
-    {.page = 3, .what = "1: r3 d6", .drawButton = "Command2", .draws = {300, 600},
+    {.page = "page03", .what = "1: r3 d6", .drawButton = "Command2", .draws = {300, 600},
      .shown = {{"Text1(0)", "3"}, {"Text1(1)", "6"}}, .answers = {"28.26", "28.26"}},
-    {.page = 3, .what = "1: r4 d5", .drawButton = "Command2", .draws = {400, 500},
+    {.page = "page03", .what = "1: r4 d5", .drawButton = "Command2", .draws = {400, 500},
      .shown = {{"Text1(0)", "4"}, {"Text1(1)", "5"}}, .answers = {"50.24", "19.625"}},
-    {.page = 3, .what = "1: r5 d4", .drawButton = "Command2", .draws = {500, 400},
+    {.page = "page03", .what = "1: r5 d4", .drawButton = "Command2", .draws = {500, 400},
      .shown = {{"Text1(0)", "5"}, {"Text1(1)", "4"}}, .answers = {"78.5", "12.56"}},
-    {.page = 3, .what = "1: r6 d3", .drawButton = "Command2", .draws = {600, 300},
+    {.page = "page03", .what = "1: r6 d3", .drawButton = "Command2", .draws = {600, 300},
      .shown = {{"Text1(0)", "6"}, {"Text1(1)", "3"}}, .answers = {"113.04", "7.065"}},
-    {.page = 3, .what = "1: r7 d2", .drawButton = "Command2", .draws = {700, 200},
+    {.page = "page03", .what = "1: r7 d2", .drawButton = "Command2", .draws = {700, 200},
      .shown = {{"Text1(0)", "7"}, {"Text1(1)", "2"}}, .answers = {"153.86", "3.14"}},
-    {.page = 3, .what = "1: r8 d1", .drawButton = "Command2", .draws = {800, 1},
+    {.page = "page03", .what = "1: r8 d1", .drawButton = "Command2", .draws = {800, 1},
      .shown = {{"Text1(0)", "8"}, {"Text1(1)", "1"}}, .answers = {"200.96", "0.785"}},
-    {.page = 3, .what = "1: r9 d0", .drawButton = "Command2", .draws = {999, 0},
+    {.page = "page03", .what = "1: r9 d0", .drawButton = "Command2", .draws = {999, 0},
      .shown = {{"Text1(0)", "9"}, {"Text1(1)", "0"}}, .answers = {"254.34", "0"}},
-    {.page = 3, .what = "2: largest answers", .drawButton = "Command3", .draws = {995, 990},
+    {.page = "page03", .what = "2: largest answers", .drawButton = "Command3", .draws = {995, 990},
      .shown = {{"Text1(0)", "99"}, {"Text1(1)", "99"}}, .answers = {"30775.14", "7693.785"}},
-    {.page = 3, .what = "2: 7 stays one digit, 1000 gives 10", .drawButton = "Command3", .draws = {7, 1000},
+    {.page = "page03", .what = "2: 7 stays one digit, 1000 gives 10", .drawButton = "Command3", .draws = {7, 1000},
      .shown = {{"Text1(0)", "7"}, {"Text1(1)", "10"}}, .answers = {"153.86", "78.5"}},
-    {.page = 3, .what = "2: 305 gives 30", .drawButton = "Command3", .draws = {305, 305},
+    {.page = "page03", .what = "2: 305 gives 30", .drawButton = "Command3", .draws = {305, 305},
      .shown = {{"Text1(0)", "30"}, {"Text1(1)", "30"}}, .answers = {"2826", "706.5"}},
     // Typed before any draw: the radius box takes 2 characters, the diameter box any number.
-    {.page = 3, .what = "empty boxes", .edits = {{"Text1(0)", ""}, {"Text1(1)", ""}}, .answers = {"0", "0"}},
-    {.page = 3, .what = "diameter 2.5", .edits = {{"Text1(0)", ""}, {"Text1(1)", "2.5"}}, .answers = {"0", "4.90625"}},
-    {.page = 3, .what = "radius 1.5", .edits = {{"Text1(0)", "1."}, {"Text1(1)", "1.5"}},
+    {.page = "page03", .what = "empty boxes", .edits = {{"Text1(0)", ""}, {"Text1(1)", ""}}, .answers = {"0", "0"}},
+    {.page = "page03", .what = "diameter 2.5", .edits = {{"Text1(0)", ""}, {"Text1(1)", "2.5"}}, .answers = {"0", "4.90625"}},
+    {.page = "page03", .what = "radius 1.5", .edits = {{"Text1(0)", "1."}, {"Text1(1)", "1.5"}},
      .answers = {"3.14", "1.76625"}},
-    {.page = 3, .what = "units typed after the number", .edits = {{"Text1(0)", "3c"}, {"Text1(1)", "3cm"}},
+    {.page = "page03", .what = "units typed after the number", .edits = {{"Text1(0)", "3c"}, {"Text1(1)", "3cm"}},
      .answers = {"28.26", "7.065"}},
-    {.page = 3, .what = "negative diameter", .edits = {{"Text1(0)", "-2"}, {"Text1(1)", "-4"}},
+    {.page = "page03", .what = "negative diameter", .edits = {{"Text1(0)", "-2"}, {"Text1(1)", "-4"}},
      .answers = {"12.56", "12.56"}},
     // Multiplying by 3.14 first would change the last digit here.
-    {.page = 3, .what = "3.14 multiplies last", .edits = {{"Text1(0)", ""}, {"Text1(1)", "17.22477"}},
+    {.page = "page03", .what = "3.14 multiplies last", .edits = {{"Text1(0)", ""}, {"Text1(1)", "17.22477"}},
      .answers = {"0", "232.903770719026"}},
 
     // Page 4: the ten trapezoids and the ten parallelograms; Text2(1) is never used.
-    {.page = 4, .what = "t0 h9", .draws = {0, 950},
+    {.page = "page04", .what = "t0 h9", .draws = {0, 950},
      .shown = {{"Text4(0)", "0"}, {"Text1(0)", "1"}, {"Text2(0)", "4"}, {"Text4(1)", "9"}, {"Text1(1)", "11"},
                {"Text2(1)", ""}}, .answers = {"2", "99"}},
-    {.page = 4, .what = "t1 h8", .draws = {1000, 800},
+    {.page = "page04", .what = "t1 h8", .draws = {1000, 800},
      .shown = {{"Text4(0)", "1"}, {"Text1(0)", "2"}, {"Text2(0)", "5"}, {"Text4(1)", "8"}, {"Text1(1)", "10"},
                {"Text2(1)", ""}}, .answers = {"6", "80"}},
-    {.page = 4, .what = "t2 h7", .draws = {200, 799},
+    {.page = "page04", .what = "t2 h7", .draws = {200, 799},
      .shown = {{"Text4(0)", "2"}, {"Text1(0)", "3"}, {"Text2(0)", "6"}, {"Text4(1)", "7"}, {"Text1(1)", "9"},
                {"Text2(1)", ""}}, .answers = {"12", "63"}},
-    {.page = 4, .what = "t3 h6", .draws = {350, 600},
+    {.page = "page04", .what = "t3 h6", .draws = {350, 600},
      .shown = {{"Text4(0)", "3"}, {"Text1(0)", "4"}, {"Text2(0)", "7"}, {"Text4(1)", "6"}, {"Text1(1)", "8"},
                {"Text2(1)", ""}}, .answers = {"20", "48"}},
-    {.page = 4, .what = "t4 h5", .draws = {400, 500},
+    {.page = "page04", .what = "t4 h5", .draws = {400, 500},
      .shown = {{"Text4(0)", "4"}, {"Text1(0)", "5"}, {"Text2(0)", "8"}, {"Text4(1)", "5"}, {"Text1(1)", "7"},
                {"Text2(1)", ""}}, .answers = {"30", "35"}},
-    {.page = 4, .what = "t5 h4", .draws = {500, 400},
+    {.page = "page04", .what = "t5 h4", .draws = {500, 400},
      .shown = {{"Text4(0)", "5"}, {"Text1(0)", "6"}, {"Text2(0)", "9"}, {"Text4(1)", "4"}, {"Text1(1)", "6"},
                {"Text2(1)", ""}}, .answers = {"42", "24"}},
-    {.page = 4, .what = "t6 h3", .draws = {600, 300},
+    {.page = "page04", .what = "t6 h3", .draws = {600, 300},
      .shown = {{"Text4(0)", "6"}, {"Text1(0)", "7"}, {"Text2(0)", "10"}, {"Text4(1)", "3"}, {"Text1(1)", "5"},
                {"Text2(1)", ""}}, .answers = {"56", "15"}},
-    {.page = 4, .what = "t7 h2", .draws = {700, 200},
+    {.page = "page04", .what = "t7 h2", .draws = {700, 200},
      .shown = {{"Text4(0)", "7"}, {"Text1(0)", "8"}, {"Text2(0)", "11"}, {"Text4(1)", "2"}, {"Text1(1)", "4"},
                {"Text2(1)", ""}}, .answers = {"72", "8"}},
-    {.page = 4, .what = "t8 h1", .draws = {800, 1},
+    {.page = "page04", .what = "t8 h1", .draws = {800, 1},
      .shown = {{"Text4(0)", "8"}, {"Text1(0)", "9"}, {"Text2(0)", "12"}, {"Text4(1)", "1"}, {"Text1(1)", "3"},
                {"Text2(1)", ""}}, .answers = {"90", "3"}},
-    {.page = 4, .what = "t9 h0", .draws = {999, 0},
+    {.page = "page04", .what = "t9 h0", .draws = {999, 0},
      .shown = {{"Text4(0)", "9"}, {"Text1(0)", "10"}, {"Text2(0)", "13"}, {"Text4(1)", "0"}, {"Text1(1)", "2"},
                {"Text2(1)", ""}}, .answers = {"110", "0"}},
     // Top side 2, parallelogram height 3; editing a box leaves the derived ones as drawn.
-    {.page = 4, .what = "as drawn", .draws = {200, 300}, .shown = {{"Text1(0)", "3"}, {"Text2(0)", "6"}},
+    {.page = "page04", .what = "as drawn", .draws = {200, 300}, .shown = {{"Text1(0)", "3"}, {"Text2(0)", "6"}},
      .answers = {"12", "15"}},
-    {.page = 4, .what = "edited bottom side", .draws = {200, 300}, .shown = {{"Text1(0)", "3"}, {"Text2(0)", "6"}},
+    {.page = "page04", .what = "edited bottom side", .draws = {200, 300}, .shown = {{"Text1(0)", "3"}, {"Text2(0)", "6"}},
      .edits = {{"Text2(0)", "5"}}, .answers = {"10.5", "15"}},
-    {.page = 4, .what = "edited top side leaves the derived boxes", .draws = {200, 300},
+    {.page = "page04", .what = "edited top side leaves the derived boxes", .draws = {200, 300},
      .shown = {{"Text1(0)", "3"}, {"Text2(0)", "6"}}, .edits = {{"Text4(0)", "5"}}, .answers = {"16.5", "15"}},
-    {.page = 4, .what = "edited height", .draws = {200, 300}, .shown = {{"Text1(0)", "3"}, {"Text2(0)", "6"}},
+    {.page = "page04", .what = "edited height", .draws = {200, 300}, .shown = {{"Text1(0)", "3"}, {"Text2(0)", "6"}},
      .edits = {{"Text1(0)", "1"}}, .answers = {"4", "15"}},
-    {.page = 4, .what = "edited base", .draws = {200, 300}, .shown = {{"Text1(0)", "3"}, {"Text2(0)", "6"}},
+    {.page = "page04", .what = "edited base", .draws = {200, 300}, .shown = {{"Text1(0)", "3"}, {"Text2(0)", "6"}},
      .edits = {{"Text1(1)", "2.5"}}, .answers = {"12", "7.5"}},
-    {.page = 4, .what = "text after a number", .draws = {200, 300}, .shown = {{"Text1(0)", "3"}, {"Text2(0)", "6"}},
+    {.page = "page04", .what = "text after a number", .draws = {200, 300}, .shown = {{"Text1(0)", "3"}, {"Text2(0)", "6"}},
      .edits = {{"Text2(0)", "9a"}}, .answers = {"16.5", "15"}},
-    {.page = 4, .what = "before any draw", .answers = {"0", "0"}},
+    {.page = "page04", .what = "before any draw", .answers = {"0", "0"}},
 
     // Page 5: the first ten rows pair an upper digit x with the lower digit 9 - x.
-    {.page = 5, .what = "x 0, d 9", .draws = {0, 950},
+    {.page = "page05", .what = "x 0, d 9", .draws = {0, 950},
      .shown = {{"Text1(0)", "0"}, {"Text2(0)", "0"}, {"Text4(0)", "0"}, {"Text4(1)", "9"}, {"Text1(1)", "11"},
                {"Text2(1)", "14"}}, .answers = {"0", "126.5"}},
-    {.page = 5, .what = "x 1, d 8", .draws = {150, 812},
+    {.page = "page05", .what = "x 1, d 8", .draws = {150, 812},
      .shown = {{"Text1(0)", "1"}, {"Text2(0)", "1"}, {"Text4(0)", "1"}, {"Text4(1)", "8"}, {"Text1(1)", "10"},
                {"Text2(1)", "13"}}, .answers = {"1.5", "105"}},
-    {.page = 5, .what = "x 2, d 7", .draws = {299, 700},
+    {.page = "page05", .what = "x 2, d 7", .draws = {299, 700},
      .shown = {{"Text1(0)", "2"}, {"Text2(0)", "2"}, {"Text4(0)", "2"}, {"Text4(1)", "7"}, {"Text1(1)", "9"},
                {"Text2(1)", "12"}}, .answers = {"6", "85.5"}},
-    {.page = 5, .what = "x 3, d 6", .draws = {305, 6},
+    {.page = "page05", .what = "x 3, d 6", .draws = {305, 6},
      .shown = {{"Text1(0)", "3"}, {"Text2(0)", "3"}, {"Text4(0)", "3"}, {"Text4(1)", "6"}, {"Text1(1)", "8"},
                {"Text2(1)", "11"}}, .answers = {"13.5", "68"}},
-    {.page = 5, .what = "x 4, d 5", .draws = {400, 549},
+    {.page = "page05", .what = "x 4, d 5", .draws = {400, 549},
      .shown = {{"Text1(0)", "4"}, {"Text2(0)", "4"}, {"Text4(0)", "4"}, {"Text4(1)", "5"}, {"Text1(1)", "7"},
                {"Text2(1)", "10"}}, .answers = {"24", "52.5"}},
-    {.page = 5, .what = "x 5, d 4", .draws = {555, 444},
+    {.page = "page05", .what = "x 5, d 4", .draws = {555, 444},
      .shown = {{"Text1(0)", "5"}, {"Text2(0)", "5"}, {"Text4(0)", "5"}, {"Text4(1)", "4"}, {"Text1(1)", "6"},
                {"Text2(1)", "9"}}, .answers = {"37.5", "39"}},
-    {.page = 5, .what = "x 6, d 3", .draws = {61, 333},
+    {.page = "page05", .what = "x 6, d 3", .draws = {61, 333},
      .shown = {{"Text1(0)", "6"}, {"Text2(0)", "6"}, {"Text4(0)", "6"}, {"Text4(1)", "3"}, {"Text1(1)", "5"},
                {"Text2(1)", "8"}}, .answers = {"54", "27.5"}},
-    {.page = 5, .what = "x 7, d 2", .draws = {777, 2},
+    {.page = "page05", .what = "x 7, d 2", .draws = {777, 2},
      .shown = {{"Text1(0)", "7"}, {"Text2(0)", "7"}, {"Text4(0)", "7"}, {"Text4(1)", "2"}, {"Text1(1)", "4"},
                {"Text2(1)", "7"}}, .answers = {"73.5", "18"}},
-    {.page = 5, .what = "x 8, d 1", .draws = {888, 1000},
+    {.page = "page05", .what = "x 8, d 1", .draws = {888, 1000},
      .shown = {{"Text1(0)", "8"}, {"Text2(0)", "8"}, {"Text4(0)", "8"}, {"Text4(1)", "1"}, {"Text1(1)", "3"},
                {"Text2(1)", "6"}}, .answers = {"96", "10.5"}},
-    {.page = 5, .what = "x 9, d 0", .draws = {999, 0},
+    {.page = "page05", .what = "x 9, d 0", .draws = {999, 0},
      .shown = {{"Text1(0)", "9"}, {"Text2(0)", "9"}, {"Text4(0)", "9"}, {"Text4(1)", "0"}, {"Text1(1)", "2"},
                {"Text2(1)", "5"}}, .answers = {"121.5", "5"}},
-    {.page = 5, .what = "edited top side counts", .draws = {400, 100},
+    {.page = "page05", .what = "edited top side counts", .draws = {400, 100},
      .shown = {{"Text1(0)", "4"}, {"Text2(0)", "4"}, {"Text4(0)", "4"}, {"Text4(1)", "1"}, {"Text1(1)", "3"},
                {"Text2(1)", "6"}}, .edits = {{"Text2(0)", "6"}}, .answers = {"36", "10.5"}},
-    {.page = 5, .what = "overhang box is not read", .draws = {400, 100},
+    {.page = "page05", .what = "overhang box is not read", .draws = {400, 100},
      .shown = {{"Text1(0)", "4"}, {"Text2(0)", "4"}, {"Text4(0)", "4"}, {"Text4(1)", "1"}, {"Text1(1)", "3"},
                {"Text2(1)", "6"}}, .edits = {{"Text4(0)", "9"}}, .answers = {"24", "10.5"}},
-    {.page = 5, .what = "derived boxes are not refreshed", .draws = {400, 900},
+    {.page = "page05", .what = "derived boxes are not refreshed", .draws = {400, 900},
      .shown = {{"Text1(0)", "4"}, {"Text2(0)", "4"}, {"Text4(0)", "4"}, {"Text4(1)", "9"}, {"Text1(1)", "11"},
                {"Text2(1)", "14"}}, .edits = {{"Text1(1)", "5"}, {"Text2(1)", "8"}, {"Text4(1)", "1"}},
      .answers = {"24", "22.5"}},
-    {.page = 5, .what = "before any draw",
+    {.page = "page05", .what = "before any draw",
      .shown = {{"Text1(0)", ""}, {"Text2(0)", ""}, {"Text4(0)", ""}, {"Text4(1)", ""}, {"Text1(1)", ""},
                {"Text2(1)", ""}}, .answers = {"0", "0"}},
 
     // Page 6: the first ten rows pair an upper width w with the lower unit length 9 - w.
-    {.page = 6, .what = "w 0, s 9", .draws = {0, 950},
+    {.page = "page06", .what = "w 0, s 9", .draws = {0, 950},
      .shown = {{"Text2(0)", "0"}, {"Text1(0)", "2"}, {"Text1(1)", "9"}, {"Text2(1)", "9"}}, .answers = {"1.57", "324"}},
-    {.page = 6, .what = "w 1, s 8", .draws = {1000, 812},
+    {.page = "page06", .what = "w 1, s 8", .draws = {1000, 812},
      .shown = {{"Text2(0)", "1"}, {"Text1(0)", "3"}, {"Text1(1)", "8"}, {"Text2(1)", "8"}},
      .answers = {"6.5325", "256"}, .unrounded = 6.532500000000001},
-    {.page = 6, .what = "w 2, s 7", .draws = {299, 700},
+    {.page = "page06", .what = "w 2, s 7", .draws = {299, 700},
      .shown = {{"Text2(0)", "2"}, {"Text1(0)", "4"}, {"Text1(1)", "7"}, {"Text2(1)", "7"}}, .answers = {"14.28", "196"},
      .unrounded = 14.280000000000001},
-    {.page = 6, .what = "w 3, s 6", .draws = {305, 6},
+    {.page = "page06", .what = "w 3, s 6", .draws = {305, 6},
      .shown = {{"Text2(0)", "3"}, {"Text1(0)", "5"}, {"Text1(1)", "6"}, {"Text2(1)", "6"}},
      .answers = {"24.8125", "144"}},
-    {.page = 6, .what = "w 4, s 5", .draws = {400, 549},
+    {.page = "page06", .what = "w 4, s 5", .draws = {400, 549},
      .shown = {{"Text2(0)", "4"}, {"Text1(0)", "6"}, {"Text1(1)", "5"}, {"Text2(1)", "5"}},
      .answers = {"38.13", "100"}},
-    {.page = 6, .what = "w 5, s 4", .draws = {555, 444},
+    {.page = "page06", .what = "w 5, s 4", .draws = {555, 444},
      .shown = {{"Text2(0)", "5"}, {"Text1(0)", "7"}, {"Text1(1)", "4"}, {"Text2(1)", "4"}},
      .answers = {"54.2325", "64"}},
-    {.page = 6, .what = "w 6, s 3", .draws = {61, 333},
+    {.page = "page06", .what = "w 6, s 3", .draws = {61, 333},
      .shown = {{"Text2(0)", "6"}, {"Text1(0)", "8"}, {"Text1(1)", "3"}, {"Text2(1)", "3"}}, .answers = {"73.12", "36"}},
-    {.page = 6, .what = "w 7, s 2", .draws = {777, 2},
+    {.page = "page06", .what = "w 7, s 2", .draws = {777, 2},
      .shown = {{"Text2(0)", "7"}, {"Text1(0)", "9"}, {"Text1(1)", "2"}, {"Text2(1)", "2"}},
      .answers = {"94.7925", "16"}},
-    {.page = 6, .what = "w 8, s 1", .draws = {888, 100},
+    {.page = "page06", .what = "w 8, s 1", .draws = {888, 100},
      .shown = {{"Text2(0)", "8"}, {"Text1(0)", "10"}, {"Text1(1)", "1"}, {"Text2(1)", "1"}},
      .answers = {"119.25", "4"}},
-    {.page = 6, .what = "w 9, s 0", .draws = {999, 0},
+    {.page = "page06", .what = "w 9, s 0", .draws = {999, 0},
      .shown = {{"Text2(0)", "9"}, {"Text1(0)", "11"}, {"Text1(1)", "0"}, {"Text2(1)", "0"}},
      .answers = {"146.4925", "0"}},
-    {.page = 6, .what = "edited bottom part counts", .draws = {200, 200},
+    {.page = "page06", .what = "edited bottom part counts", .draws = {200, 200},
      .shown = {{"Text2(0)", "2"}, {"Text1(0)", "4"}, {"Text1(1)", "2"}, {"Text2(1)", "2"}},
      .edits = {{"Text2(1)", "3"}}, .answers = {"14.28", "24"}},
-    {.page = 6, .what = "height is not refreshed", .draws = {100, 200},
+    {.page = "page06", .what = "height is not refreshed", .draws = {100, 200},
      .shown = {{"Text2(0)", "1"}, {"Text1(0)", "3"}, {"Text1(1)", "2"}, {"Text2(1)", "2"}},
      .edits = {{"Text2(0)", "5"}}, .answers = {"18.5325", "16"}},
-    {.page = 6, .what = "before any draw",
+    {.page = "page06", .what = "before any draw",
      .shown = {{"Text2(0)", ""}, {"Text1(0)", ""}, {"Text1(1)", ""}, {"Text2(1)", ""}}, .answers = {"0", "0"}},
 
     // Page 7: one drawn digit x; the two half-squares into Label2, the square into Label3.
-    {.page = 7, .what = "x 0", .draws = {0},
+    {.page = "page07", .what = "x 0", .draws = {0},
      .shown = {{"Text1", "0"}, {"Text2", "0"}, {"Text3", "0"}, {"Text4", "0"}, {"Text5", "0"}, {"Text6", "0"}},
      .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
-    {.page = 7, .what = "x 1", .draws = {1000},
+    {.page = "page07", .what = "x 1", .draws = {1000},
      .shown = {{"Text1", "1"}, {"Text2", "1.5"}, {"Text3", "1.5"}, {"Text4", "2"}, {"Text5", "3.5"}, {"Text6", "3.5"}},
      .answers = {"11.25"}, .partials = {{"Label2", "7.25"}, {"Label3", "4"}}},
-    {.page = 7, .what = "x 2", .draws = {250},
+    {.page = "page07", .what = "x 2", .draws = {250},
      .shown = {{"Text1", "2"}, {"Text2", "3"}, {"Text3", "3"}, {"Text4", "4"}, {"Text5", "7"}, {"Text6", "7"}},
      .answers = {"45"}, .partials = {{"Label2", "29"}, {"Label3", "16"}}},
-    {.page = 7, .what = "x 3", .draws = {3},
+    {.page = "page07", .what = "x 3", .draws = {3},
      .shown = {{"Text1", "3"}, {"Text2", "4.5"}, {"Text3", "4.5"}, {"Text4", "6"}, {"Text5", "10.5"},
                {"Text6", "10.5"}}, .answers = {"101.25"}, .partials = {{"Label2", "65.25"}, {"Label3", "36"}}},
-    {.page = 7, .what = "x 4", .draws = {449},
+    {.page = "page07", .what = "x 4", .draws = {449},
      .shown = {{"Text1", "4"}, {"Text2", "6"}, {"Text3", "6"}, {"Text4", "8"}, {"Text5", "14"}, {"Text6", "14"}},
      .answers = {"180"}, .partials = {{"Label2", "116"}, {"Label3", "64"}}},
-    {.page = 7, .what = "x 5", .draws = {55},
+    {.page = "page07", .what = "x 5", .draws = {55},
      .shown = {{"Text1", "5"}, {"Text2", "7.5"}, {"Text3", "7.5"}, {"Text4", "10"}, {"Text5", "17.5"},
                {"Text6", "17.5"}}, .answers = {"281.25"}, .partials = {{"Label2", "181.25"}, {"Label3", "100"}}},
-    {.page = 7, .what = "x 6", .draws = {600},
+    {.page = "page07", .what = "x 6", .draws = {600},
      .shown = {{"Text1", "6"}, {"Text2", "9"}, {"Text3", "9"}, {"Text4", "12"}, {"Text5", "21"}, {"Text6", "21"}},
      .answers = {"405"}, .partials = {{"Label2", "261"}, {"Label3", "144"}}},
-    {.page = 7, .what = "x 7", .draws = {777},
+    {.page = "page07", .what = "x 7", .draws = {777},
      .shown = {{"Text1", "7"}, {"Text2", "10.5"}, {"Text3", "10.5"}, {"Text4", "14"}, {"Text5", "24.5"},
                {"Text6", "24.5"}}, .answers = {"551.25"}, .partials = {{"Label2", "355.25"}, {"Label3", "196"}}},
-    {.page = 7, .what = "x 8", .draws = {8},
+    {.page = "page07", .what = "x 8", .draws = {8},
      .shown = {{"Text1", "8"}, {"Text2", "12"}, {"Text3", "12"}, {"Text4", "16"}, {"Text5", "28"}, {"Text6", "28"}},
      .answers = {"720"}, .partials = {{"Label2", "464"}, {"Label3", "256"}}},
-    {.page = 7, .what = "x 9", .draws = {999},
+    {.page = "page07", .what = "x 9", .draws = {999},
      .shown = {{"Text1", "9"}, {"Text2", "13.5"}, {"Text3", "13.5"}, {"Text4", "18"}, {"Text5", "31.5"},
                {"Text6", "31.5"}}, .answers = {"911.25"}, .partials = {{"Label2", "587.25"}, {"Label3", "324"}}},
-    {.page = 7, .what = "edited right side goes negative", .draws = {200},
+    {.page = "page07", .what = "edited right side goes negative", .draws = {200},
      .shown = {{"Text1", "2"}, {"Text2", "3"}, {"Text3", "3"}, {"Text4", "4"}, {"Text5", "7"}, {"Text6", "7"}},
      .edits = {{"Text6", "1"}}, .answers = {"21"}, .partials = {{"Label2", "29"}, {"Label3", "-8"}}},
-    {.page = 7, .what = "gap and top-left part are not read", .draws = {400},
+    {.page = "page07", .what = "gap and top-left part are not read", .draws = {400},
      .shown = {{"Text1", "4"}, {"Text2", "6"}, {"Text3", "6"}, {"Text4", "8"}, {"Text5", "14"}, {"Text6", "14"}},
      .edits = {{"Text1", "9"}, {"Text2", "99"}}, .answers = {"180"}, .partials = {{"Label2", "116"}, {"Label3", "64"}}},
     // 0.025000000000000005 shows as 0.025; the unrounded parts would add to -0.00499999999999999.
-    {.page = 7, .what = "partial areas round through their text",
+    {.page = "page07", .what = "partial areas round through their text",
      .shown = {{"Text1", ""}, {"Text2", ""}, {"Text3", ""}, {"Text4", ""}, {"Text5", ""}, {"Text6", ""}},
      .edits = {{"Text3", "0.2"}, {"Text4", "0.3"}, {"Text5", "0.1"}, {"Text6", "0.1"}}, .answers = {"-0.005"},
      .partials = {{"Label2", "0.025"}, {"Label3", "-0.03"}}},
-    {.page = 7, .what = "before any draw",
+    {.page = "page07", .what = "before any draw",
      .shown = {{"Text1", ""}, {"Text2", ""}, {"Text3", ""}, {"Text4", ""}, {"Text5", ""}, {"Text6", ""}},
      .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
 
     // Pages 8 to 10: one drawn length d, the rest derived; both partial areas through their labels.
     // Page 8: Text1 height, Text2 length; Text3 … Text6 unseen.
-    {.page = 8, .what = "0", .draws = {0},
+    {.page = "page08", .what = "0", .draws = {0},
      .shown = {{"Text1", "0"}, {"Text2", "0"}, {"Text3", "0"}, {"Text4", "0"}, {"Text5", "0"}, {"Text6", "0"}},
      .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
-    {.page = 8, .what = "1 from 1000", .draws = {1000},
+    {.page = "page08", .what = "1 from 1000", .draws = {1000},
      .shown = {{"Text1", "1"}, {"Text2", "2.5"}, {"Text3", "1.5"}, {"Text4", "2"}, {"Text5", "3.5"}, {"Text6", "3.5"}},
      .answers = {"2.285"}, .partials = {{"Label2", "0.785"}, {"Label3", "1.5"}}},
-    {.page = 8, .what = "2", .draws = {2},
+    {.page = "page08", .what = "2", .draws = {2},
      .shown = {{"Text1", "2"}, {"Text2", "5"}, {"Text3", "3"}, {"Text4", "4"}, {"Text5", "7"}, {"Text6", "7"}},
      .answers = {"9.14"}, .partials = {{"Label2", "3.14"}, {"Label3", "6"}}},
-    {.page = 8, .what = "3 from 35", .draws = {35},
+    {.page = "page08", .what = "3 from 35", .draws = {35},
      .shown = {{"Text1", "3"}, {"Text2", "7.5"}, {"Text3", "4.5"}, {"Text4", "6"}, {"Text5", "10.5"},
                {"Text6", "10.5"}}, .answers = {"20.565"}, .partials = {{"Label2", "7.065"}, {"Label3", "13.5"}}},
-    {.page = 8, .what = "4 from 487", .draws = {487},
+    {.page = "page08", .what = "4 from 487", .draws = {487},
      .shown = {{"Text1", "4"}, {"Text2", "10"}, {"Text3", "6"}, {"Text4", "8"}, {"Text5", "14"}, {"Text6", "14"}},
      .answers = {"36.56"}, .partials = {{"Label2", "12.56"}, {"Label3", "24"}}},
-    {.page = 8, .what = "5", .draws = {5},
+    {.page = "page08", .what = "5", .draws = {5},
      .shown = {{"Text1", "5"}, {"Text2", "12.5"}, {"Text3", "7.5"}, {"Text4", "10"}, {"Text5", "17.5"},
                {"Text6", "17.5"}}, .answers = {"57.125"}, .partials = {{"Label2", "19.625"}, {"Label3", "37.5"}}},
-    {.page = 8, .what = "6 from 699", .draws = {699},
+    {.page = "page08", .what = "6 from 699", .draws = {699},
      .shown = {{"Text1", "6"}, {"Text2", "15"}, {"Text3", "9"}, {"Text4", "12"}, {"Text5", "21"}, {"Text6", "21"}},
      .answers = {"82.26"}, .partials = {{"Label2", "28.26"}, {"Label3", "54"}}},
-    {.page = 8, .what = "7 from 750", .draws = {750},
+    {.page = "page08", .what = "7 from 750", .draws = {750},
      .shown = {{"Text1", "7"}, {"Text2", "17.5"}, {"Text3", "10.5"}, {"Text4", "14"}, {"Text5", "24.5"},
                {"Text6", "24.5"}}, .answers = {"111.965"}, .partials = {{"Label2", "38.465"}, {"Label3", "73.5"}}},
-    {.page = 8, .what = "8 from 80", .draws = {80},
+    {.page = "page08", .what = "8 from 80", .draws = {80},
      .shown = {{"Text1", "8"}, {"Text2", "20"}, {"Text3", "12"}, {"Text4", "16"}, {"Text5", "28"}, {"Text6", "28"}},
      .answers = {"146.24"}, .partials = {{"Label2", "50.24"}, {"Label3", "96"}}},
-    {.page = 8, .what = "9 from 999", .draws = {999},
+    {.page = "page08", .what = "9 from 999", .draws = {999},
      .shown = {{"Text1", "9"}, {"Text2", "22.5"}, {"Text3", "13.5"}, {"Text4", "18"}, {"Text5", "31.5"},
                {"Text6", "31.5"}}, .answers = {"185.085"}, .partials = {{"Label2", "63.585"}, {"Label3", "121.5"}}},
-    {.page = 8, .what = "nothing drawn", .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
-    {.page = 8, .what = "length below the height", .draws = {500}, .edits = {{"Text2", "2"}}, .answers = {"4.625"},
+    {.page = "page08", .what = "nothing drawn", .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
+    {.page = "page08", .what = "length below the height", .draws = {500}, .edits = {{"Text2", "2"}}, .answers = {"4.625"},
      .partials = {{"Label2", "19.625"}, {"Label3", "-15"}}},
-    {.page = 8, .what = "empty length", .draws = {750}, .edits = {{"Text2", ""}}, .answers = {"-10.535"},
+    {.page = "page08", .what = "empty length", .draws = {750}, .edits = {{"Text2", ""}}, .answers = {"-10.535"},
      .partials = {{"Label2", "38.465"}, {"Label3", "-49"}}},
-    {.page = 8, .what = "two digits before any draw", .edits = {{"Text1", "10"}, {"Text2", "25"}}, .answers = {"228.5"},
+    {.page = "page08", .what = "two digits before any draw", .edits = {{"Text1", "10"}, {"Text2", "25"}}, .answers = {"228.5"},
      .partials = {{"Label2", "78.5"}, {"Label3", "150"}}},
-    {.page = 8, .what = "a sign alone is 0", .draws = {750}, .edits = {{"Text1", "-"}}, .answers = {"0"},
+    {.page = "page08", .what = "a sign alone is 0", .draws = {750}, .edits = {{"Text1", "-"}}, .answers = {"0"},
      .partials = {{"Label2", "0"}, {"Label3", "0"}}},
-    {.page = 8, .what = "a point alone is 0", .draws = {750}, .edits = {{"Text1", "."}}, .answers = {"0"},
+    {.page = "page08", .what = "a point alone is 0", .draws = {750}, .edits = {{"Text1", "."}}, .answers = {"0"},
      .partials = {{"Label2", "0"}, {"Label3", "0"}}},
-    {.page = 8, .what = "negative zero rectangle", .edits = {{"Text1", "-2"}, {"Text2", "-2"}}, .answers = {"3.14"},
+    {.page = "page08", .what = "negative zero rectangle", .edits = {{"Text1", "-2"}, {"Text2", "-2"}}, .answers = {"3.14"},
      .partials = {{"Label2", "3.14"}, {"Label3", "0"}}},
-    {.page = 8, .what = "unseen boxes are not read", .draws = {750},
+    {.page = "page08", .what = "unseen boxes are not read", .draws = {750},
      .edits = {{"Text3", "1"}, {"Text4", "2"}, {"Text5", "3"}, {"Text6", "4"}}, .answers = {"111.965"},
      .partials = {{"Label2", "38.465"}, {"Label3", "73.5"}}},
 
     // Page 9: the eight pieces of the rectangle's sides; Label2 the four corners, Label3 the rectangle.
-    {.page = 9, .what = "0", .draws = {0},
+    {.page = "page09", .what = "0", .draws = {0},
      .shown = {{"Text1", "0"}, {"Text2", "0"}, {"Text3", "0"}, {"Text4", "0"}, {"Text5", "0"}, {"Text6", "0"},
                {"Text8", "0"}, {"Text9", "0"}}, .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
-    {.page = 9, .what = "1 from 1000", .draws = {1000},
+    {.page = "page09", .what = "1 from 1000", .draws = {1000},
      .shown = {{"Text1", "1"}, {"Text2", "1.5"}, {"Text3", "2"}, {"Text4", "2"}, {"Text5", "2.5"}, {"Text6", "2.5"},
                {"Text8", "1"}, {"Text9", "3.5"}}, .answers = {"8.125"},
      .partials = {{"Label2", "7.625"}, {"Label3", "15.75"}}},
-    {.page = 9, .what = "2", .draws = {2},
+    {.page = "page09", .what = "2", .draws = {2},
      .shown = {{"Text1", "2"}, {"Text2", "3"}, {"Text3", "4"}, {"Text4", "4"}, {"Text5", "5"}, {"Text6", "5"},
                {"Text8", "2"}, {"Text9", "7"}}, .answers = {"32.5"},
      .partials = {{"Label2", "30.5"}, {"Label3", "63"}}},
-    {.page = 9, .what = "3 from 35", .draws = {35},
+    {.page = "page09", .what = "3 from 35", .draws = {35},
      .shown = {{"Text1", "3"}, {"Text2", "4.5"}, {"Text3", "6"}, {"Text4", "6"}, {"Text5", "7.5"}, {"Text6", "7.5"},
                {"Text8", "3"}, {"Text9", "10.5"}}, .answers = {"73.125"},
      .partials = {{"Label2", "68.625"}, {"Label3", "141.75"}}},
-    {.page = 9, .what = "4 from 487", .draws = {487},
+    {.page = "page09", .what = "4 from 487", .draws = {487},
      .shown = {{"Text1", "4"}, {"Text2", "6"}, {"Text3", "8"}, {"Text4", "8"}, {"Text5", "10"}, {"Text6", "10"},
                {"Text8", "4"}, {"Text9", "14"}}, .answers = {"130"},
      .partials = {{"Label2", "122"}, {"Label3", "252"}}},
-    {.page = 9, .what = "5", .draws = {5},
+    {.page = "page09", .what = "5", .draws = {5},
      .shown = {{"Text1", "5"}, {"Text2", "7.5"}, {"Text3", "10"}, {"Text4", "10"}, {"Text5", "12.5"},
                {"Text6", "12.5"}, {"Text8", "5"}, {"Text9", "17.5"}}, .answers = {"203.125"},
      .partials = {{"Label2", "190.625"}, {"Label3", "393.75"}}},
-    {.page = 9, .what = "6 from 699", .draws = {699},
+    {.page = "page09", .what = "6 from 699", .draws = {699},
      .shown = {{"Text1", "6"}, {"Text2", "9"}, {"Text3", "12"}, {"Text4", "12"}, {"Text5", "15"}, {"Text6", "15"},
                {"Text8", "6"}, {"Text9", "21"}}, .answers = {"292.5"},
      .partials = {{"Label2", "274.5"}, {"Label3", "567"}}},
-    {.page = 9, .what = "7 from 750", .draws = {750},
+    {.page = "page09", .what = "7 from 750", .draws = {750},
      .shown = {{"Text1", "7"}, {"Text2", "10.5"}, {"Text3", "14"}, {"Text4", "14"}, {"Text5", "17.5"},
                {"Text6", "17.5"}, {"Text8", "7"}, {"Text9", "24.5"}}, .answers = {"398.125"},
      .partials = {{"Label2", "373.625"}, {"Label3", "771.75"}}},
-    {.page = 9, .what = "8 from 80", .draws = {80},
+    {.page = "page09", .what = "8 from 80", .draws = {80},
      .shown = {{"Text1", "8"}, {"Text2", "12"}, {"Text3", "16"}, {"Text4", "16"}, {"Text5", "20"}, {"Text6", "20"},
                {"Text8", "8"}, {"Text9", "28"}}, .answers = {"520"},
      .partials = {{"Label2", "488"}, {"Label3", "1008"}}},
-    {.page = 9, .what = "9 from 999", .draws = {999},
+    {.page = "page09", .what = "9 from 999", .draws = {999},
      .shown = {{"Text1", "9"}, {"Text2", "13.5"}, {"Text3", "18"}, {"Text4", "18"}, {"Text5", "22.5"},
                {"Text6", "22.5"}, {"Text8", "9"}, {"Text9", "31.5"}}, .answers = {"658.125"},
      .partials = {{"Label2", "617.625"}, {"Label3", "1275.75"}}},
-    {.page = 9, .what = "nothing drawn", .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
-    {.page = 9, .what = "top right piece edited", .draws = {750}, .edits = {{"Text9", "25"}}, .answers = {"408.625"},
+    {.page = "page09", .what = "nothing drawn", .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
+    {.page = "page09", .what = "top right piece edited", .draws = {750}, .edits = {{"Text9", "25"}}, .answers = {"408.625"},
      .partials = {{"Label2", "375.375"}, {"Label3", "784"}}},
-    {.page = 9, .what = "drawn piece edited", .draws = {750}, .edits = {{"Text1", "1"}}, .answers = {"282.625"},
+    {.page = "page09", .what = "drawn piece edited", .draws = {750}, .edits = {{"Text1", "1"}}, .answers = {"282.625"},
      .partials = {{"Label2", "342.125"}, {"Label3", "624.75"}}},
-    {.page = 9, .what = "right upper piece edited", .draws = {750}, .edits = {{"Text8", "10"}}, .answers = {"361.375"},
+    {.page = "page09", .what = "right upper piece edited", .draws = {750}, .edits = {{"Text8", "10"}}, .answers = {"361.375"},
      .partials = {{"Label2", "410.375"}, {"Label3", "771.75"}}},
-    {.page = 9, .what = "negative zero partial areas",
+    {.page = "page09", .what = "negative zero partial areas",
      .edits = {{"Text2", "-1"}, {"Text3", "-1"}, {"Text5", "-1"}, {"Text8", "-1"}}, .answers = {"0"},
      .partials = {{"Label2", "0"}, {"Label3", "0"}}},
 
     // Page 10: Label2 the big trapezoid, Label3 the notch's two triangles.
-    {.page = 10, .what = "0", .draws = {0},
+    {.page = "page10", .what = "0", .draws = {0},
      .shown = {{"Text1", "0"}, {"Text2", "0"}, {"Text3", "0"}, {"Text4", "0"}, {"Text5", "0"}, {"Text6", "0"},
                {"Text8", "0"}, {"Text9", "0"}}, .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
-    {.page = 10, .what = "1 from 1000", .draws = {1000},
+    {.page = "page10", .what = "1 from 1000", .draws = {1000},
      .shown = {{"Text1", "1"}, {"Text2", "4"}, {"Text3", "6"}, {"Text4", "9"}, {"Text5", "3"}, {"Text6", "4"},
                {"Text8", "3"}, {"Text9", "3.5"}}, .answers = {"37"},
      .partials = {{"Label2", "52.5"}, {"Label3", "15.5"}}},
-    {.page = 10, .what = "2", .draws = {2},
+    {.page = "page10", .what = "2", .draws = {2},
      .shown = {{"Text1", "2"}, {"Text2", "8"}, {"Text3", "12"}, {"Text4", "18"}, {"Text5", "6"}, {"Text6", "8"},
                {"Text8", "6"}, {"Text9", "7"}}, .answers = {"148"}, .partials = {{"Label2", "210"}, {"Label3", "62"}}},
-    {.page = 10, .what = "3 from 35", .draws = {35},
+    {.page = "page10", .what = "3 from 35", .draws = {35},
      .shown = {{"Text1", "3"}, {"Text2", "12"}, {"Text3", "18"}, {"Text4", "27"}, {"Text5", "9"}, {"Text6", "12"},
                {"Text8", "9"}, {"Text9", "10.5"}}, .answers = {"333"},
      .partials = {{"Label2", "472.5"}, {"Label3", "139.5"}}},
-    {.page = 10, .what = "4 from 487", .draws = {487},
+    {.page = "page10", .what = "4 from 487", .draws = {487},
      .shown = {{"Text1", "4"}, {"Text2", "16"}, {"Text3", "24"}, {"Text4", "36"}, {"Text5", "12"}, {"Text6", "16"},
                {"Text8", "12"}, {"Text9", "14"}}, .answers = {"592"},
      .partials = {{"Label2", "840"}, {"Label3", "248"}}},
-    {.page = 10, .what = "5", .draws = {5},
+    {.page = "page10", .what = "5", .draws = {5},
      .shown = {{"Text1", "5"}, {"Text2", "20"}, {"Text3", "30"}, {"Text4", "45"}, {"Text5", "15"}, {"Text6", "20"},
                {"Text8", "15"}, {"Text9", "17.5"}}, .answers = {"925"},
      .partials = {{"Label2", "1312.5"}, {"Label3", "387.5"}}},
-    {.page = 10, .what = "6 from 699", .draws = {699},
+    {.page = "page10", .what = "6 from 699", .draws = {699},
      .shown = {{"Text1", "6"}, {"Text2", "24"}, {"Text3", "36"}, {"Text4", "54"}, {"Text5", "18"}, {"Text6", "24"},
                {"Text8", "18"}, {"Text9", "21"}}, .answers = {"1332"},
      .partials = {{"Label2", "1890"}, {"Label3", "558"}}},
-    {.page = 10, .what = "7 from 750", .draws = {750},
+    {.page = "page10", .what = "7 from 750", .draws = {750},
      .shown = {{"Text1", "7"}, {"Text2", "28"}, {"Text3", "42"}, {"Text4", "63"}, {"Text5", "21"}, {"Text6", "28"},
                {"Text8", "21"}, {"Text9", "24.5"}}, .answers = {"1813"},
      .partials = {{"Label2", "2572.5"}, {"Label3", "759.5"}}},
-    {.page = 10, .what = "8 from 80", .draws = {80},
+    {.page = "page10", .what = "8 from 80", .draws = {80},
      .shown = {{"Text1", "8"}, {"Text2", "32"}, {"Text3", "48"}, {"Text4", "72"}, {"Text5", "24"}, {"Text6", "32"},
                {"Text8", "24"}, {"Text9", "28"}}, .answers = {"2368"},
      .partials = {{"Label2", "3360"}, {"Label3", "992"}}},
-    {.page = 10, .what = "9 from 999", .draws = {999},
+    {.page = "page10", .what = "9 from 999", .draws = {999},
      .shown = {{"Text1", "9"}, {"Text2", "36"}, {"Text3", "54"}, {"Text4", "81"}, {"Text5", "27"}, {"Text6", "36"},
                {"Text8", "27"}, {"Text9", "31.5"}}, .answers = {"2997"},
      .partials = {{"Label2", "4252.5"}, {"Label3", "1255.5"}}},
-    {.page = 10, .what = "nothing drawn", .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
-    {.page = 10, .what = "the unneeded length does not count", .draws = {750}, .edits = {{"Text8", "50"}},
+    {.page = "page10", .what = "nothing drawn", .answers = {"0"}, .partials = {{"Label2", "0"}, {"Label3", "0"}}},
+    {.page = "page10", .what = "the unneeded length does not count", .draws = {750}, .edits = {{"Text8", "50"}},
      .answers = {"1813"}, .partials = {{"Label2", "2572.5"}, {"Label3", "759.5"}}},
-    {.page = 10, .what = "the unseen box does not count", .draws = {750}, .edits = {{"Text9", "1"}},
+    {.page = "page10", .what = "the unseen box does not count", .draws = {750}, .edits = {{"Text9", "1"}},
      .answers = {"1813"}, .partials = {{"Label2", "2572.5"}, {"Label3", "759.5"}}},
-    {.page = 10, .what = "short edge edited", .draws = {750}, .edits = {{"Text1", "1"}}, .answers = {"1876"},
+    {.page = "page10", .what = "short edge edited", .draws = {750}, .edits = {{"Text1", "1"}}, .answers = {"1876"},
      .partials = {{"Label2", "2572.5"}, {"Label3", "696.5"}}},
-    {.page = 10, .what = "upper height edited", .draws = {35}, .edits = {{"Text5", "10"}}, .answers = {"348"},
+    {.page = "page10", .what = "upper height edited", .draws = {35}, .edits = {{"Text5", "10"}}, .answers = {"348"},
      .partials = {{"Label2", "495"}, {"Label3", "147"}}},
-    {.page = 10, .what = "negative zero partial areas", .edits = {{"Text5", "-1"}, {"Text6", "-1"}}, .answers = {"0"},
+    {.page = "page10", .what = "negative zero partial areas", .edits = {{"Text5", "-1"}, {"Text6", "-1"}}, .answers = {"0"},
      .partials = {{"Label2", "0"}, {"Label3", "0"}}},
 };
 
@@ -528,6 +532,8 @@ private slots:
     void everyPageHasGradingRows();
     void marksCompareTexts_data();
     void marksCompareTexts();
+    void inputMethodTextIsGradedAsCommitted_data();
+    void inputMethodTextIsGradedAsCommitted();
     void maximumLengths_data();
     void maximumLengths();
     void drawAfterGrading_data();
@@ -563,7 +569,7 @@ private slots:
 void PagesTest::grading_data() {
     QTest::addColumn<const Grading *>("g");
     for (const Grading &g : kGradings)
-        QTest::addRow("page %d: %s", g.page, g.what) << &g;
+        QTest::addRow("page %d: %s", testing::numberOf(g.page), g.what) << &g;
 }
 
 // A draw clears the answer boxes, fills the dimension boxes and gives the
@@ -571,7 +577,7 @@ void PagesTest::grading_data() {
 // as they then read, each partial area through its label.
 void PagesTest::grading() {
     QFETCH(const Grading *, g);
-    PageVisit v(page(g->page));
+    PageVisit v(page(testing::numberOf(g->page)));
     QCOMPARE(qsizetype(v.def.problems.size()), g->answers.size());
     if (!g->draws.isEmpty()) {
         for (size_t i = 0; i < v.def.problems.size(); ++i)
@@ -620,8 +626,9 @@ void PagesTest::grading() {
 // pass a page whose formulas nobody has checked.
 void PagesTest::everyPageHasGradingRows() {
     QFETCH(int, number);
-    const auto rows = std::ranges::count_if(kGradings, [&](const Grading &g) { return g.page == number; });
-    QVERIFY2(rows > 0, qPrintable(QString("page %1 has no rows in kGradings").arg(number)));
+    const char *unit = pages::pageEntries()[size_t(number) - 1].unit;
+    const auto rows = std::ranges::count_if(kGradings, [&](const Grading &g) { return !std::strcmp(g.page, unit); });
+    QVERIFY2(rows > 0, qPrintable(QString("page %1 (%2) has no rows in kGradings").arg(number).arg(unit)));
 }
 
 void PagesTest::marksCompareTexts_data() {
@@ -633,79 +640,79 @@ void PagesTest::marksCompareTexts_data() {
     using L = QList<int>;
     // Page 1: square 7, rectangle 3 by 8.
     const L square7{700, 300, 800};
-    row(1, "exact") << square7 << 0 << "49" << "○";
-    row(1, "decimal zero") << square7 << 0 << "49.0" << "×";
-    row(1, "leading blank") << square7 << 0 << " 49" << "×";
-    row(1, "trailing blank") << square7 << 0 << "49 " << "×";
-    row(1, "leading zero") << square7 << 0 << "049" << "×";
-    row(1, "plus sign") << square7 << 0 << "+49" << "×";
-    row(1, "full-width digits") << square7 << 0 << "４９" << "×";
-    row(1, "0 before any draw, the other answer empty") << L{} << 1 << "0" << "○";
+    row("page01", "exact") << square7 << 0 << "49" << "○";
+    row("page01", "decimal zero") << square7 << 0 << "49.0" << "×";
+    row("page01", "leading blank") << square7 << 0 << " 49" << "×";
+    row("page01", "trailing blank") << square7 << 0 << "49 " << "×";
+    row("page01", "leading zero") << square7 << 0 << "049" << "×";
+    row("page01", "plus sign") << square7 << 0 << "+49" << "×";
+    row("page01", "full-width digits") << square7 << 0 << "４９" << "×";
+    row("page01", "0 before any draw, the other answer empty") << L{} << 1 << "0" << "○";
     // Page 2: upper 1 and 1 give 0.5, lower 5 and 7 give 17.5.
     const L half{1000, 500, 700};
-    row(2, "0.5") << half << 0 << "0.5" << "○";
-    row(2, "0.5 without its leading zero") << half << 0 << ".5" << "×";
-    row(2, "0.5 with a trailing zero") << half << 0 << "0.50" << "×";
-    row(2, "17.5") << half << 1 << "17.5" << "○";
-    row(2, "17.50") << half << 1 << "17.50" << "×";
-    row(2, "trailing blank") << half << 1 << "17.5 " << "×";
-    row(2, "leading blank") << half << 1 << " 17.5" << "×";
-    row(2, "full-width digits") << half << 1 << "１７.５" << "×";
-    row(2, "rounded down") << half << 1 << "17" << "×";
+    row("page02", "0.5") << half << 0 << "0.5" << "○";
+    row("page02", "0.5 without its leading zero") << half << 0 << ".5" << "×";
+    row("page02", "0.5 with a trailing zero") << half << 0 << "0.50" << "×";
+    row("page02", "17.5") << half << 1 << "17.5" << "○";
+    row("page02", "17.50") << half << 1 << "17.50" << "×";
+    row("page02", "trailing blank") << half << 1 << "17.5 " << "×";
+    row("page02", "leading blank") << half << 1 << " 17.5" << "×";
+    row("page02", "full-width digits") << half << 1 << "１７.５" << "×";
+    row("page02", "rounded down") << half << 1 << "17" << "×";
     // Page 3: radius 5 gives 78.5, diameter 1 gives 0.785.
     const L circles{500, 1000};
-    row(3, "78.5") << circles << 0 << "78.5" << "○";
-    row(3, "78.50") << circles << 0 << "78.50" << "×";
-    row(3, "full-width 78.5") << circles << 0 << "７８．５" << "×";
-    row(3, "0.785") << circles << 1 << "0.785" << "○";
-    row(3, ".785 without its leading zero") << circles << 1 << ".785" << "×";
-    row(3, "0.79 rounded") << circles << 1 << "0.79" << "×";
+    row("page03", "78.5") << circles << 0 << "78.5" << "○";
+    row("page03", "78.50") << circles << 0 << "78.50" << "×";
+    row("page03", "full-width 78.5") << circles << 0 << "７８．５" << "×";
+    row("page03", "0.785") << circles << 1 << "0.785" << "○";
+    row("page03", ".785 without its leading zero") << circles << 1 << ".785" << "×";
+    row("page03", "0.79 rounded") << circles << 1 << "0.79" << "×";
     // Page 4: top side 9 gives 110, parallelogram height 9 gives 99.
-    row(4, "110") << L{900, 900} << 0 << "110" << "○";
-    row(4, "110.0") << L{900, 900} << 0 << "110.0" << "×";
-    row(4, "full-width 110") << L{900, 900} << 0 << "１１０" << "×";
-    row(4, "99") << L{900, 900} << 1 << "99" << "○";
-    row(4, "099") << L{900, 900} << 1 << "099" << "×";
+    row("page04", "110") << L{900, 900} << 0 << "110" << "○";
+    row("page04", "110.0") << L{900, 900} << 0 << "110.0" << "×";
+    row("page04", "full-width 110") << L{900, 900} << 0 << "１１０" << "×";
+    row("page04", "99") << L{900, 900} << 1 << "99" << "○";
+    row("page04", "099") << L{900, 900} << 1 << "099" << "×";
     // Page 5: x 9 gives 121.5.
-    row(5, "exact half") << L{900, 500} << 0 << "121.5" << "○";
-    row(5, "trailing zero") << L{900, 500} << 0 << "121.50" << "×";
-    row(5, "trailing blank") << L{900, 500} << 0 << "121.5 " << "×";
-    row(5, "rounded") << L{900, 500} << 0 << "122" << "×";
-    row(5, "full-width digits") << L{900, 500} << 0 << "１２１.５" << "×";
+    row("page05", "exact half") << L{900, 500} << 0 << "121.5" << "○";
+    row("page05", "trailing zero") << L{900, 500} << 0 << "121.50" << "×";
+    row("page05", "trailing blank") << L{900, 500} << 0 << "121.5 " << "×";
+    row("page05", "rounded") << L{900, 500} << 0 << "122" << "×";
+    row("page05", "full-width digits") << L{900, 500} << 0 << "１２１.５" << "×";
     // Page 6: w 1 gives 6.5325, the double 6.532500000000001.
-    row(6, "shown digits") << L{100, 500} << 0 << "6.5325" << "○";
-    row(6, "rounded") << L{100, 500} << 0 << "6.53" << "×";
-    row(6, "all digits of the double") << L{100, 500} << 0 << "6.532500000000001" << "×";
-    row(6, "pi more precisely") << L{100, 500} << 0 << "6.5342917" << "×";
-    row(6, "leading zero") << L{100, 500} << 0 << "06.5325" << "×";
+    row("page06", "shown digits") << L{100, 500} << 0 << "6.5325" << "○";
+    row("page06", "rounded") << L{100, 500} << 0 << "6.53" << "×";
+    row("page06", "all digits of the double") << L{100, 500} << 0 << "6.532500000000001" << "×";
+    row("page06", "pi more precisely") << L{100, 500} << 0 << "6.5342917" << "×";
+    row("page06", "leading zero") << L{100, 500} << 0 << "06.5325" << "×";
     // Page 7: x 9 gives 911.25.
-    row(7, "exact") << L{900} << 0 << "911.25" << "○";
-    row(7, "trailing zero") << L{900} << 0 << "911.250" << "×";
-    row(7, "whole part only") << L{900} << 0 << "911" << "×";
-    row(7, "leading blank") << L{900} << 0 << " 911.25" << "×";
+    row("page07", "exact") << L{900} << 0 << "911.25" << "○";
+    row("page07", "trailing zero") << L{900} << 0 << "911.250" << "×";
+    row("page07", "whole part only") << L{900} << 0 << "911" << "×";
+    row("page07", "leading blank") << L{900} << 0 << " 911.25" << "×";
     // Page 8: d 7 gives 111.965.
-    row(8, "exact") << L{750} << 0 << "111.965" << "○";
-    row(8, "rounded") << L{750} << 0 << "111.97" << "×";
-    row(8, "trailing zero") << L{750} << 0 << "111.9650" << "×";
-    row(8, "trailing blank") << L{750} << 0 << "111.965 " << "×";
-    row(8, "full-width digits") << L{750} << 0 << "１１１．９６５" << "×";
-    row(8, "empty before any draw") << L{} << 0 << "" << "×";
-    row(8, "0 before any draw") << L{} << 0 << "0" << "○";
+    row("page08", "exact") << L{750} << 0 << "111.965" << "○";
+    row("page08", "rounded") << L{750} << 0 << "111.97" << "×";
+    row("page08", "trailing zero") << L{750} << 0 << "111.9650" << "×";
+    row("page08", "trailing blank") << L{750} << 0 << "111.965 " << "×";
+    row("page08", "full-width digits") << L{750} << 0 << "１１１．９６５" << "×";
+    row("page08", "empty before any draw") << L{} << 0 << "" << "×";
+    row("page08", "0 before any draw") << L{} << 0 << "0" << "○";
     // Page 9: d 7 gives 398.125, d 1 gives 8.125.
-    row(9, "exact") << L{750} << 0 << "398.125" << "○";
-    row(9, "rounded") << L{750} << 0 << "398.13" << "×";
-    row(9, "trailing blank") << L{750} << 0 << "398.125 " << "×";
-    row(9, "full-width digits") << L{750} << 0 << "３９８．１２５" << "×";
-    row(9, "leading zero") << L{1000} << 0 << "08.125" << "×";
-    row(9, "empty before any draw") << L{} << 0 << "" << "×";
-    row(9, "0 before any draw") << L{} << 0 << "0" << "○";
+    row("page09", "exact") << L{750} << 0 << "398.125" << "○";
+    row("page09", "rounded") << L{750} << 0 << "398.13" << "×";
+    row("page09", "trailing blank") << L{750} << 0 << "398.125 " << "×";
+    row("page09", "full-width digits") << L{750} << 0 << "３９８．１２５" << "×";
+    row("page09", "leading zero") << L{1000} << 0 << "08.125" << "×";
+    row("page09", "empty before any draw") << L{} << 0 << "" << "×";
+    row("page09", "0 before any draw") << L{} << 0 << "0" << "○";
     // Page 10: d 7 gives 1813.
-    row(10, "exact") << L{750} << 0 << "1813" << "○";
-    row(10, "decimal zero") << L{750} << 0 << "1813.0" << "×";
-    row(10, "trailing blank") << L{750} << 0 << "1813 " << "×";
-    row(10, "full-width digits") << L{750} << 0 << "１８１３" << "×";
-    row(10, "empty before any draw") << L{} << 0 << "" << "×";
-    row(10, "0 before any draw") << L{} << 0 << "0" << "○";
+    row("page10", "exact") << L{750} << 0 << "1813" << "○";
+    row("page10", "decimal zero") << L{750} << 0 << "1813.0" << "×";
+    row("page10", "trailing blank") << L{750} << 0 << "1813 " << "×";
+    row("page10", "full-width digits") << L{750} << 0 << "１８１３" << "×";
+    row("page10", "empty before any draw") << L{} << 0 << "" << "×";
+    row("page10", "0 before any draw") << L{} << 0 << "0" << "○";
 }
 
 // The answer label's text against the box's text, character for character;
@@ -727,6 +734,35 @@ void PagesTest::marksCompareTexts() {
     }
 }
 
+void PagesTest::inputMethodTextIsGradedAsCommitted_data() {
+    QTest::addColumn<QString>("keys");       // typed first
+    QTest::addColumn<QString>("committed");  // then committed by an input method
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("the answer committed") << "" << "49" << "○";
+    QTest::newRow("keys, then the rest committed") << "4" << "9" << "○";
+    QTest::newRow("kana") << "" << "よんじゅうきゅう" << "×";
+    QTest::newRow("a number in words after digits") << "49" << "へいほう" << "×";
+}
+
+// What an input method commits into an answer box (which asks it for number
+// entry, a hint it may ignore) stays as committed and is graded so.
+void PagesTest::inputMethodTextIsGradedAsCommitted() {
+    QFETCH(QString, keys);
+    QFETCH(QString, committed);
+    QFETCH(QString, mark);
+    PageVisit v(page("page01"));
+    v.drawWith({700, 300, 800});  // the square 7 by 7
+    QLineEdit *box = v.answerBox(0);
+    box->setFocus();
+    QTest::keyClicks(box, keys);
+    QInputMethodEvent event;
+    event.setCommitString(committed);
+    QCoreApplication::sendEvent(box, &event);
+    v.grade();
+    QCOMPARE(box->text(), keys + committed);
+    QCOMPARE(v.mark(0), mark);
+}
+
 void PagesTest::maximumLengths_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QStringList>("drawButtons");  // clicked in turn, each drawing `draws`
@@ -738,76 +774,76 @@ void PagesTest::maximumLengths_data() {
     using K = QList<Shown>;
     const S none;
     const S one{"Command2"};
-    row(1, "the layout's 2") << none << L{} << "123" << K{{"Text1(0)", "12"}};
-    row(1, "no limit before a draw") << none << L{} << "1.25" << K{{"Text1(1)", "1.25"}};
-    row(1, "one-digit draw") << one << L{400, 100, 200} << "56"
+    row("page01", "the layout's 2") << none << L{} << "123" << K{{"Text1(0)", "12"}};
+    row("page01", "no limit before a draw") << none << L{} << "1.25" << K{{"Text1(1)", "1.25"}};
+    row("page01", "one-digit draw") << one << L{400, 100, 200} << "56"
                              << K{{"Text1(0)", "5"}, {"Text1(1)", "5"}, {"Text2(1)", "5"}, {"Text2(0)", "56"}};
-    row(1, "answers are not limited") << one << L{400, 100, 200} << "123456" << K{{"Text3(0)", "123456"}};
-    row(1, "the last draw counts") << S{"Command2", "Command3"} << L{400, 100, 200} << "567" << K{{"Text1(1)", "56"}};
+    row("page01", "answers are not limited") << one << L{400, 100, 200} << "123456" << K{{"Text3(0)", "123456"}};
+    row("page01", "the last draw counts") << S{"Command2", "Command3"} << L{400, 100, 200} << "567" << K{{"Text1(1)", "56"}};
 
-    row(2, "before any draw") << none << L{300, 400, 500} << "123456"
+    row("page02", "before any draw") << none << L{300, 400, 500} << "123456"
         << K{{"Text1(0)", "12"}, {"Text2(0)", "12"}, {"Text1(1)", "123456"}, {"Text2(1)", "123456"},
              {"Text3(0)", "123456"}, {"Text3(1)", "123456"}};
-    row(2, "one-digit draw") << one << L{300, 400, 500} << "123456"
+    row("page02", "one-digit draw") << one << L{300, 400, 500} << "123456"
         << K{{"Text1(0)", "1"}, {"Text2(0)", "12"}, {"Text1(1)", "1"}, {"Text2(1)", "1"}, {"Text3(0)", "123456"},
              {"Text3(1)", "123456"}};
-    row(2, "two-digit draw") << S{"Command3"} << L{300, 400, 500} << "123456"
+    row("page02", "two-digit draw") << S{"Command3"} << L{300, 400, 500} << "123456"
         << K{{"Text1(0)", "12"}, {"Text2(0)", "12"}, {"Text1(1)", "12"}, {"Text2(1)", "12"},
              {"Text3(0)", "123456"}, {"Text3(1)", "123456"}};
-    row(2, "the last draw counts") << S{"Command3", "Command2"} << L{300, 400, 500} << "123456"
+    row("page02", "the last draw counts") << S{"Command3", "Command2"} << L{300, 400, 500} << "123456"
         << K{{"Text1(0)", "1"}, {"Text2(0)", "12"}, {"Text1(1)", "1"}, {"Text2(1)", "1"}, {"Text3(0)", "123456"},
              {"Text3(1)", "123456"}};
 
-    row(3, "before any draw") << none << L{300, 400} << "123456"
+    row("page03", "before any draw") << none << L{300, 400} << "123456"
                               << K{{"Text1(0)", "12"}, {"Text1(1)", "123456"}, {"Text3(0)", "123456"},
                                    {"Text3(1)", "123456"}};
-    row(3, "one-digit draw") << one << L{300, 400} << "123456"
+    row("page03", "one-digit draw") << one << L{300, 400} << "123456"
                              << K{{"Text1(0)", "1"}, {"Text1(1)", "1"}, {"Text3(0)", "123456"}, {"Text3(1)", "123456"}};
-    row(3, "two-digit draw") << S{"Command3"} << L{300, 400} << "123456"
+    row("page03", "two-digit draw") << S{"Command3"} << L{300, 400} << "123456"
                              << K{{"Text1(0)", "12"}, {"Text1(1)", "12"}, {"Text3(0)", "123456"},
                                   {"Text3(1)", "123456"}};
-    row(3, "the last draw counts") << S{"Command2", "Command3"} << L{300, 400} << "123456"
+    row("page03", "the last draw counts") << S{"Command2", "Command3"} << L{300, 400} << "123456"
                                    << K{{"Text1(0)", "12"}, {"Text1(1)", "12"}, {"Text3(0)", "123456"},
                                         {"Text3(1)", "123456"}};
 
-    row(4, "no limit before a draw") << none << L{} << "1234" << K{{"Text4(0)", "1234"}};
-    row(4, "the layout's 2") << none << L{} << "123" << K{{"Text1(0)", "12"}};
-    row(4, "after a draw") << one << L{900, 900} << "123456"
+    row("page04", "no limit before a draw") << none << L{} << "1234" << K{{"Text4(0)", "1234"}};
+    row("page04", "the layout's 2") << none << L{} << "123" << K{{"Text1(0)", "12"}};
+    row("page04", "after a draw") << one << L{900, 900} << "123456"
         << K{{"Text4(0)", "1"}, {"Text4(1)", "1"}, {"Text1(0)", "12"}, {"Text2(0)", "12"}, {"Text1(1)", "123456"},
              {"Text3(0)", "123456"}, {"Text3(1)", "123456"}};
 
-    row(5, "before any draw") << none << L{} << "123"
+    row("page05", "before any draw") << none << L{} << "123"
         << K{{"Text1(0)", "12"}, {"Text4(1)", "123"}, {"Text2(0)", "12"}, {"Text4(0)", "123"}, {"Text1(1)", "123"},
              {"Text3(0)", "123"}};
-    row(5, "drawn boxes after a draw") << one << L{300, 400} << "123"
+    row("page05", "drawn boxes after a draw") << one << L{300, 400} << "123"
         << K{{"Text1(0)", "1"}, {"Text4(1)", "1"}, {"Text2(0)", "12"}, {"Text4(0)", "123"}, {"Text1(1)", "123"},
              {"Text3(0)", "123"}};
 
-    row(6, "before any draw") << none << L{} << "123"
+    row("page06", "before any draw") << none << L{} << "123"
         << K{{"Text2(0)", "12"}, {"Text1(1)", "123"}, {"Text1(0)", "12"}, {"Text2(1)", "123"}, {"Text3(1)", "123"}};
-    row(6, "drawn boxes after a draw") << one << L{300, 400} << "123"
+    row("page06", "drawn boxes after a draw") << one << L{300, 400} << "123"
         << K{{"Text2(0)", "1"}, {"Text1(1)", "1"}, {"Text1(0)", "12"}, {"Text2(1)", "123"}, {"Text3(1)", "123"}};
 
-    row(7, "no limit before a draw") << none << L{} << "123" << K{{"Text1", "123"}};
-    row(7, "the drawn box after a draw") << one << L{900} << "12" << K{{"Text1", "1"}};
-    row(7, "every derived box unlimited") << one << L{900} << "12.5"
+    row("page07", "no limit before a draw") << none << L{} << "123" << K{{"Text1", "123"}};
+    row("page07", "the drawn box after a draw") << one << L{900} << "12" << K{{"Text1", "1"}};
+    row("page07", "every derived box unlimited") << one << L{900} << "12.5"
                                           << K{{"Text2", "12.5"}, {"Text3", "12.5"}, {"Text4", "12.5"},
                                                {"Text5", "12.5"}, {"Text6", "12.5"}};
 
-    row(8, "no limit before a draw") << none << L{} << "12" << K{{"Text1", "12"}};
-    row(8, "only the height after a draw") << one << L{750} << "12" << K{{"Text1", "1"}};
-    row(8, "the other boxes unlimited") << one << L{750} << "123.25"
+    row("page08", "no limit before a draw") << none << L{} << "12" << K{{"Text1", "12"}};
+    row("page08", "only the height after a draw") << one << L{750} << "12" << K{{"Text1", "1"}};
+    row("page08", "the other boxes unlimited") << one << L{750} << "123.25"
         << K{{"Text2", "123.25"}, {"Text3", "123.25"}, {"Text4", "123.25"}, {"Text5", "123.25"},
              {"Text6", "123.25"}, {"Text7", "123.25"}};
-    row(8, "a second draw") << S{"Command2", "Command2"} << L{750} << "45" << K{{"Text1", "4"}};
+    row("page08", "a second draw") << S{"Command2", "Command2"} << L{750} << "45" << K{{"Text1", "4"}};
 
     const K eight{{"Text2", "123.25"}, {"Text3", "123.25"}, {"Text4", "123.25"}, {"Text5", "123.25"},
                   {"Text6", "123.25"}, {"Text7", "123.25"}, {"Text8", "123.25"}, {"Text9", "123.25"}};
-    for (int number : {9, 10}) {
-        row(number, "no limit before a draw") << none << L{} << "12" << K{{"Text1", "12"}};
-        row(number, "only the drawn length after a draw") << one << L{750} << "12" << K{{"Text1", "1"}};
-        row(number, "the other boxes unlimited") << one << L{750} << "123.25" << eight;
-        row(number, "a second draw") << S{"Command2", "Command2"} << L{750} << "45" << K{{"Text1", "4"}};
+    for (const char *unit : {"page09", "page10"}) {
+        row(unit, "no limit before a draw") << none << L{} << "12" << K{{"Text1", "12"}};
+        row(unit, "only the drawn length after a draw") << one << L{750} << "12" << K{{"Text1", "1"}};
+        row(unit, "the other boxes unlimited") << one << L{750} << "123.25" << eight;
+        row(unit, "a second draw") << S{"Command2", "Command2"} << L{750} << "45" << K{{"Text1", "4"}};
     }
 }
 
@@ -836,9 +872,9 @@ void PagesTest::drawAfterGrading_data() {
     QTest::addColumn<QList<int>>("second");
     QTest::addColumn<QStringList>("kept");      // the answers of the first grading, hidden
     QTest::addColumn<QStringList>("regraded");  // after the second draw's grading
-    row(1, "square 2, then 5") << QList<int>{200, 300, 400} << QStringList{"4", ""} << QStringList{"○", "×"}
+    row("page01", "square 2, then 5") << QList<int>{200, 300, 400} << QStringList{"4", ""} << QStringList{"○", "×"}
                                << QList<int>{500, 600, 700} << QStringList{"4", "12"} << QStringList{"25", "42"};
-    row(2, "2 and 3 by 4, then 3 and 1 by 2") << QList<int>{200, 300, 400} << QStringList{"2", "6"}
+    row("page02", "2 and 3 by 4, then 3 and 1 by 2") << QList<int>{200, 300, 400} << QStringList{"2", "6"}
                                               << QStringList{"○", "○"} << QList<int>{300, 100, 200}
                                               << QStringList{"2", "6"} << QStringList{"4.5", "1"};
 }
@@ -883,15 +919,15 @@ void PagesTest::answerCheckHold_data() {
     QTest::addColumn<bool>("leaveFirst");
     QTest::addColumn<QStringList>("answers");
     const QList<int> square2{200, 300, 400};
-    row(1, "left") << square2 << "Text1(0)" << Qt::LeftButton << false << QStringList{"4", "12"};
-    row(1, "right") << square2 << "Text1(0)" << Qt::RightButton << false << QStringList{"4", "12"};
-    row(1, "middle") << square2 << "Text1(0)" << Qt::MiddleButton << false << QStringList{"4", "12"};
-    row(1, "left, released off the button") << square2 << "Text1(0)" << Qt::LeftButton << true
+    row("page01", "left") << square2 << "Text1(0)" << Qt::LeftButton << false << QStringList{"4", "12"};
+    row("page01", "right") << square2 << "Text1(0)" << Qt::RightButton << false << QStringList{"4", "12"};
+    row("page01", "middle") << square2 << "Text1(0)" << Qt::MiddleButton << false << QStringList{"4", "12"};
+    row("page01", "left, released off the button") << square2 << "Text1(0)" << Qt::LeftButton << true
                                             << QStringList{"4", "12"};
-    row(1, "right, released off the button") << square2 << "Text1(0)" << Qt::RightButton << true
+    row("page01", "right, released off the button") << square2 << "Text1(0)" << Qt::RightButton << true
                                              << QStringList{"4", "12"};
-    row(5, "right") << QList<int>{400, 100} << "Text2(1)" << Qt::RightButton << false << QStringList{"24", "10.5"};
-    row(7, "left") << QList<int>{500} << "Text5" << Qt::LeftButton << false << QStringList{"281.25"};
+    row("page05", "right") << QList<int>{400, 100} << "Text2(1)" << Qt::RightButton << false << QStringList{"24", "10.5"};
+    row("page07", "left") << QList<int>{500} << "Text5" << Qt::LeftButton << false << QStringList{"281.25"};
 }
 
 // Any mouse button held on the answer-check button shows every slot's answer
@@ -959,7 +995,7 @@ void PagesTest::hintHold_data() {
     QTest::addColumn<QRect>("redLine");       // a red hint line's pixels; empty: none checked
     QTest::addColumn<QString>("staying");     // a figure item that shows throughout; empty: none
     const struct {
-        int number;
+        const char *unit;
         QList<int> draws;
         const char *focused;
         QStringList items;
@@ -968,19 +1004,19 @@ void PagesTest::hintHold_data() {
         const char *staying;
     } pagesWithHints[] = {
         // The red dotted line that splits the trapezoid at x = 3000 twips.
-        {5, {500, 500}, "Text2(1)", {"Line9", "Label1"}, {"Label1", "二つに分けてみたり、この形は台形かも？"},
+        {"page05", {500, 500}, "Text2(1)", {"Line9", "Label1"}, {"Label1", "二つに分けてみたり、この形は台形かも？"},
          QRect(198, 66, 5, 68), ""},
         // The red dotted diameter at x = 3000 twips.
-        {6, {500, 500}, "Text1(1)", {"Line10", "Line38", "Line39", "Line26", "Line32", "Label1", "Label12"},
+        {"page06", {500, 500}, "Text1(1)", {"Line10", "Line38", "Line39", "Line26", "Line32", "Label1", "Label12"},
          {"Label12", "このように線を入れてみましょう"}, QRect(198, 66, 5, 68), ""},
         // The red dotted cut between the band and the triangle, along y = 2520 twips.
-        {7, {500}, "Text5", {"Line35", "Line36", "Label4"}, {"Label4", "図形を三つに分けました"}, QRect(270, 165, 80, 7),
+        {"page07", {500}, "Text5", {"Line35", "Line36", "Label4"}, {"Label4", "図形を三つに分けました"}, QRect(270, 165, 80, 7),
          ""},
-        {8, {}, "Text2", {"Label1", "Line3", "Line4", "Line5", "Line6", "Shape4", "Shape5"}, {"Label1", "　円の直径です"},
+        {"page08", {}, "Text2", {"Label1", "Line3", "Line4", "Line5", "Line6", "Shape4", "Shape5"}, {"Label1", "　円の直径です"},
          QRect(), "Shape1"},
-        {9, {}, "Text4", {"Label1", "Shape1", "Line29", "Line30", "Line31", "Line32"},
+        {"page09", {}, "Text4", {"Label1", "Shape1", "Line29", "Line30", "Line31", "Line32"},
          {"Label1", "大きな長方形と４個の三角形で考えてみてください"}, QRect(), "Line1"},
-        {10, {}, "Text3", {"Label1", "Line29", "Line30", "Line33", "Line34", "Line35", "Line36"},
+        {"page10", {}, "Text3", {"Label1", "Line29", "Line30", "Line33", "Line34", "Line35", "Line36"},
          {"Label1", "大きな台形と２個の三角形で考えてみてください"}, QRect(), "Line31"},
     };
     for (const auto &p : pagesWithHints)
@@ -988,9 +1024,10 @@ void PagesTest::hintHold_data() {
             for (const bool drawFirst : {false, true}) {
                 if (drawFirst && p.draws.isEmpty())
                     continue;
-                QTest::addRow("page %d: %s, %s", p.number, mouse == Qt::LeftButton ? "left" : "right",
+                const int number = testing::numberOf(p.unit);
+                QTest::addRow("page %d: %s, %s", number, mouse == Qt::LeftButton ? "left" : "right",
                               drawFirst ? "after a draw" : "before any draw")
-                    << p.number << mouse << (drawFirst ? p.draws : QList<int>{}) << p.focused << p.items
+                    << number << mouse << (drawFirst ? p.draws : QList<int>{}) << p.focused << p.items
                     << p.caption << p.redLine << p.staying;
             }
 }
@@ -1045,23 +1082,23 @@ void PagesTest::accessKeys_data() {
     QTest::addColumn<QStringList>("answers");
     using S = QStringList;
     using K = QList<Shown>;
-    row(1, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600, 100, 500}
+    row("page01", "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600, 100, 500}
                                 << K{{"Text1(0)", "6"}, {"Text2(0)", "6"}, {"Text1(1)", "1"},
                                      {"Text2(1)", "5"}} << Shown{"Text3(0)", "36"}
                                 << S{"○", "×"} << S{"36", "5"};
-    row(1, "Alt+B, then Alt+X") << Qt::Key_B << QList<int>{230, 120, 340}
+    row("page01", "Alt+B, then Alt+X") << Qt::Key_B << QList<int>{230, 120, 340}
                                 << K{{"Text1(0)", "23"}, {"Text1(1)", "12"},
                                      {"Text2(1)", "34"}} << Shown{"Text3(0)", "529"} << S{"○", "×"}
                                 << S{"529", "408"};
-    row(2, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600, 100, 500} << K{{"Text2(0)", "6"}, {"Text2(1)", "5"}}
+    row("page02", "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600, 100, 500} << K{{"Text2(0)", "6"}, {"Text2(1)", "5"}}
                                 << Shown{"Text3(1)", "2.5"} << S{"×", "○"} << S{"18", "2.5"};
-    row(2, "Alt+B, then Alt+X") << Qt::Key_B << QList<int>{230, 120, 340} << K{{"Text2(0)", "23"}, {"Text2(1)", "34"}}
+    row("page02", "Alt+B, then Alt+X") << Qt::Key_B << QList<int>{230, 120, 340} << K{{"Text2(0)", "23"}, {"Text2(1)", "34"}}
                                 << Shown{"Text3(1)", "204"} << S{"×", "○"} << S{"264.5", "204"};
-    row(8, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << K{{"Text2", "15"}}
+    row("page08", "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << K{{"Text2", "15"}}
                                 << Shown{"Text7", "82.26"} << S{"○"} << S{"82.26"};
-    row(9, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << K{{"Text9", "21"}}
+    row("page09", "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << K{{"Text9", "21"}}
                                 << Shown{"Text7", "292.5"} << S{"○"} << S{"292.5"};
-    row(10, "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << K{{"Text4", "54"}}
+    row("page10", "Alt+V, then Alt+X") << Qt::Key_V << QList<int>{600} << K{{"Text4", "54"}}
                                  << Shown{"Text7", "1332"} << S{"○"} << S{"1332"};
 }
 
@@ -1094,8 +1131,8 @@ void PagesTest::hiddenAllVisit_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QList<int>>("draws");
     QTest::addColumn<QStringList>("names");
-    row(4, "the unused box and its unit") << QList<int>{400, 500} << QStringList{"Text2(1)", "Label3(1)"};
-    row(7, "the partial-area labels") << QList<int>{500} << QStringList{"Label2", "Label3"};
+    row("page04", "the unused box and its unit") << QList<int>{400, 500} << QStringList{"Text2(1)", "Label3(1)"};
+    row("page07", "the partial-area labels") << QList<int>{500} << QStringList{"Label2", "Label3"};
 }
 
 // Hidden at load and through draws, gradings and both holds.
@@ -1127,10 +1164,10 @@ void PagesTest::camouflagedControlsShowNothing_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QList<Shown>>("texts");  // after a draw of 7 and a grading
     QTest::addColumn<QStringList>("names");
-    row(8, "the partial areas and the unseen boxes") << QList<Shown>{{"Label3", "73.5"}, {"Text5", "24.5"}}
+    row("page08", "the partial areas and the unseen boxes") << QList<Shown>{{"Label3", "73.5"}, {"Text5", "24.5"}}
                                                      << QStringList{"Label2", "Label3", "Text3", "Text4", "Text5", "Text6"};
-    row(9, "the partial areas") << QList<Shown>{{"Label2", "373.625"}} << QStringList{"Label2", "Label3"};
-    row(10, "the partial areas, the unused labels and the unseen box") << QList<Shown>{{"Label3", "759.5"},
+    row("page09", "the partial areas") << QList<Shown>{{"Label2", "373.625"}} << QStringList{"Label2", "Label3"};
+    row("page10", "the partial areas, the unused labels and the unseen box") << QList<Shown>{{"Label3", "759.5"},
                                                                                        {"Text9", "24.5"}}
         << QStringList{"Label2", "Label3", "Label4", "Label10", "Text9"};
 }
@@ -1253,7 +1290,7 @@ void PagesTest::overflowLeavesPageAsItWas_data() {
 void PagesTest::overflowLeavesPageAsItWas() {
     QFETCH(QString, side1);
     QFETCH(QString, side2);
-    PageVisit v(page(1));
+    PageVisit v(page("page01"));
     v.drawWith({200, 300, 400});
     v.type("Text3(1)", "12");
     v.grade();
@@ -1299,7 +1336,7 @@ void PagesTest::overflowDuringAnswerHold_data() {
 // never reaches the button: the answers must still go once it is closed.
 void PagesTest::overflowDuringAnswerHold() {
     QFETCH(Qt::MouseButton, mouseButton);
-    PageVisit v(page(1));
+    PageVisit v(page("page01"));
     QVERIFY(QTest::qWaitForWindowActive(v.page.get()));
     v.grade();  // enables the answer-check button
     v.type("Text1(1)", "1E200");
@@ -1360,7 +1397,7 @@ QString exactDecimal(qint64 units, int places) {
 // Whatever the double arithmetic does in between, every length page 3's draws
 // can give must show radius² × 3.14 and diameter² × 0.785 exactly.
 void PagesTest::page3EveryTwoDigitDrawGivesTheExactDecimal() {
-    PageVisit v(page(3));
+    PageVisit v(page("page03"));
     for (int n = 0; n <= 99; ++n) {
         const int drawn = n < 10 ? n : n * 10;  // 10 ... 99 come from v = 100 ... 990
         v.drawWith({drawn, drawn}, "Command3");
@@ -1374,14 +1411,14 @@ void PagesTest::page3EveryTwoDigitDrawGivesTheExactDecimal() {
 // Page 6's circle spans x = 164 ... 237 px around its centre line y = 100 px;
 // the mask covers everything left of x = 201 px.
 void PagesTest::page6OnlyTheRightHalfOfTheCircleShows() {
-    PageVisit v(page(6));
+    PageVisit v(page("page06"));
     QCOMPARE(countPixels(v.page.get(), QRect(158, 94, 38, 13), isDark), 0);
     QVERIFY(countPixels(v.page.get(), QRect(230, 94, 12, 13), isDark) > 0);
 }
 
 // Page 7's window font is 9.75 bold, but every control names its own.
 void PagesTest::page7ControlsNameTheirFonts() {
-    PageVisit v(page(7));
+    PageVisit v(page("page07"));
     QCOMPARE(v.page->font().pixelSize(), 13);
     QVERIFY(v.page->font().bold());
     for (const toolkit::Control &c : v.def.window.controls)

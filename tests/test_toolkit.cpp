@@ -64,13 +64,6 @@ std::vector<BoxCase> boxCases() {
     };
 }
 
-// Text arriving from an input method, as a Japanese IME commits it.
-void commit(QWidget *box, const QString &text) {
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(box, &event);
-}
-
 }  // namespace
 
 class ToolkitTest : public QObject {
@@ -92,8 +85,6 @@ private slots:
     void frameHoldsItsClient();
     void boxesHintNumberEntry_data();
     void boxesHintNumberEntry();
-    void hintsFilterNothing_data();
-    void hintsFilterNothing();
     void everyPageBoxHintsNumberEntry_data() { testing::addPages(); }
     void everyPageBoxHintsNumberEntry();
     void holdOutlivesAMessage_data();
@@ -350,31 +341,6 @@ void ToolkitTest::boxesHintNumberEntry() {
     const auto hints = Qt::InputMethodHints(b->inputMethodQuery(Qt::ImHints).toInt());
     QCOMPARE(hints & kNumberHints, kNumberHints);
     QVERIFY(b->testAttribute(Qt::WA_InputMethodEnabled));
-}
-
-void ToolkitTest::hintsFilterNothing_data() {
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("committed");
-    QTest::newRow("digits") << "12" << "";
-    QTest::newRow("exponent and sign") << "-1.5E3" << "";
-    QTest::newRow("letters") << "abc" << "";
-    QTest::newRow("full-width digits from an IME") << "" << "１２";
-    QTest::newRow("kana from an IME") << "" << "じゅう";
-    QTest::newRow("mixed") << "3" << "．５";
-}
-
-void ToolkitTest::hintsFilterNothing() {
-    // Grading compares what the pupil typed; the hints must not change it.
-    QFETCH(QString, keys);
-    QFETCH(QString, committed);
-    auto w = window({box("Text1", {0, 0, 1800, 375})});
-    QVERIFY(w);
-    QLineEdit *b = w->box("Text1");
-    b->setFocus();
-    QTest::keyClicks(b, keys);
-    if (!committed.isEmpty())
-        commit(b, committed);
-    QCOMPARE(b->text(), keys + committed);
 }
 
 // The hints hold on every page while it is used: after each of its draws

@@ -177,7 +177,7 @@ void TouchTest::longPressShowsHelp() {
 }
 
 void TouchTest::shortTapShowsNoHelp() {
-    testing::PageVisit v(page(0));
+    testing::PageVisit v(page(testing::numberOf("page01") - 1));
     QWidget *window = v.page.get();
     const QPoint at = centre(v.label("Label4(0)"), window);
     QTest::touchEvent(window, touch()).press(0, at, window);
@@ -188,7 +188,7 @@ void TouchTest::shortTapShowsNoHelp() {
 
 // A held mouse button is no long press; resting the pointer shows the tooltip as ever.
 void TouchTest::mouseKeepsOrdinaryTooltips() {
-    testing::PageVisit v(page(0));
+    testing::PageVisit v(page(testing::numberOf("page01") - 1));
     QLabel *help = v.label("Label4(0)");
     QTest::mousePress(help, Qt::LeftButton);
     QTest::qWait(longPressMs() + 300);

@@ -8,6 +8,8 @@
 #include "exercisepage.h"
 #include "random.h"
 #include "registry.h"
+#include "support/testpages.h"
+#include "worksheet.h"
 
 #include <QDate>
 #include <QDir>
@@ -144,7 +146,7 @@ QString captionOf(const QString &sheet) { return headerOf(sheet).section(' ', 0,
 
 // One line of the answer key, or more: a slot of a problem.
 struct KeyLine {
-    int slot;
+    QString place;  // where the slot's figure stands, on a page of more than one
     QStringList names;  // of the lengths
     QStringList lengths;
     QString answer;
@@ -152,11 +154,21 @@ struct KeyLine {
 // Page caption → problem number → its lines.
 using Key = QMap<QString, QMap<int, QList<KeyLine>>>;
 
+// The words that tell the slots of a page apart in the key, as a pattern.
+QString places() {
+    QStringList words;
+    for (const pages::PageEntry &e : pages::pageEntries())
+        for (const pages::Slot &s : e.definition().problems)
+            if (s.place && !words.contains(QString::fromUtf8(s.place)))
+                words << QRegularExpression::escape(QString::fromUtf8(s.place));
+    return words.join('|');
+}
+
 // The key of set `set` ("No. 3" in its titles), or of the lone set with 0.
 Key readKey(const QStringList &sheets, int set = 0) {
     static const QRegularExpression title(QStringLiteral("^(?:No\\. (\\d+)\\s+)?(面積\\d+)\\s"));
     static const QRegularExpression line(
-        QStringLiteral("^(?:\\((\\d+)\\))?\\s*(?:(上|下)\\s)?\\s*(.*?)\\s+(\\S+) ｃ㎡$"));
+        QStringLiteral("^(?:\\((\\d+)\\))?\\s*(?:(%1)\\s)?\\s*(.*?)\\s+(\\S+) ｃ㎡$").arg(places()));
     static const QRegularExpression more(QStringLiteral("^(?:\\S+ +[\\d.]+(?:\\s+|$))+$"));
     static const QRegularExpression length(QStringLiteral("(\\S+) +([\\d.]+)(?=\\s|$)"));
     Key key;
@@ -185,7 +197,7 @@ Key readKey(const QStringList &sheets, int set = 0) {
                 if (!m.captured(1).isEmpty())
                     problem = m.captured(1).toInt();
                 QList<KeyLine> &lines = key[caption][problem];
-                lines.append({m.captured(2) == QStringLiteral("下") ? 1 : 0, {}, {}, m.captured(4)});
+                lines.append({m.captured(2), {}, {}, m.captured(4)});
                 last = &lines.back();
                 addLengths(*last, m.captured(3));
             } else if (last && more.match(text).hasMatch()) {
@@ -220,13 +232,11 @@ QStringList sorted(QStringList texts) {
     return texts;
 }
 
-// A problem as the page itself draws and grades it: the boxes a pupil sees
-// after the draw, the answers, and which boxes each slot's formula reads.
+// A problem as the page itself draws and grades it: each slot's lengths, as
+// its definition lists them, and its answer.
 struct Drawn {
-    QStringList lengths;
-    QStringList spoken;  // each length's box, as screen readers call it
+    QList<QStringList> lengths;
     QStringList answers;
-    QList<QStringList> readBySlot;
 };
 
 std::vector<Drawn> drawLikeThePage(const pages::PageDefinition &def, int digits, int count,
@@ -234,37 +244,17 @@ std::vector<Drawn> drawLikeThePage(const pages::PageDefinition &def, int digits,
     pages::ExercisePage page(def, random);
     const auto draw = std::ranges::find(def.draws, digits, &pages::Draw::length);
     const pages::Draw &d = draw != def.draws.end() ? *draw : def.draws.front();
-    std::vector<QLineEdit *> shown;
-    for (const toolkit::Control &c : def.window.controls) {
-        const bool answer =
-            std::ranges::any_of(def.problems, [&](const pages::Slot &s) { return !std::strcmp(s.answer, c.name); });
-        if (c.kind == toolkit::Kind::TextBox && !answer && !c.isCamouflaged() && !page.box(c.name)->isHidden())
-            shown.push_back(page.box(c.name));
-    }
-    const auto answers = [&] {
-        page.grade();
-        QStringList texts;
-        for (const pages::Slot &s : def.problems)
-            texts << page.label(s.answerLabel)->text();
-        return texts;
-    };
-
     std::vector<Drawn> problems;
     for (int i = 0; i < count; ++i) {
         page.draw(d);
-        Drawn p{{}, {}, answers(), QList<QStringList>(qsizetype(def.problems.size()))};
-        for (QLineEdit *box : shown) {
-            p.lengths << box->text();
-            p.spoken << box->accessibleName();
-            // A box that a slot's formula reads changes its answer when it
-            // changes: to one digit, which every maximum length lets in.
-            const QString drawn = box->text();
-            box->setText(drawn == "2" ? "3" : "2");
-            const QStringList changed = answers();
-            box->setText(drawn);
-            for (qsizetype s = 0; s < changed.size(); ++s)
-                if (changed[s] != p.answers[s])
-                    p.readBySlot[s] << drawn;
+        page.grade();
+        Drawn p;
+        for (const pages::Slot &s : def.problems) {
+            QStringList texts;
+            for (const pages::Length &length : s.lengths)
+                texts << page.box(length.box)->text();
+            p.lengths << texts;
+            p.answers << page.label(s.answerLabel)->text();
         }
         problems.push_back(p);
     }
@@ -278,6 +268,7 @@ class WorksheetTest : public QObject {
 private slots:
     void keyIsThePagesOwnGrading_data();
     void keyIsThePagesOwnGrading();
+    void keyHasALineForEverySlot();
     void sheetsHoldTheirProblems_data();
     void sheetsHoldTheirProblems();
     void setsAreNumberedAndDrawnAfresh();
@@ -313,8 +304,8 @@ void WorksheetTest::keyIsThePagesOwnGrading_data() {
 
 // With a seed the problems are the pages' own draws from that seed, page
 // after page in the order asked, set after set; the key lists each slot's
-// lengths, each under a name that its box has for screen readers, and the
-// answer that the page's grading computes from them.
+// lengths under the names and in the order of its definition, and the answer
+// that the page's grading computes from them.
 void WorksheetTest::keyIsThePagesOwnGrading() {
     QFETCH(QString, list);
     QFETCH(int, digits);
@@ -343,34 +334,44 @@ void WorksheetTest::keyIsThePagesOwnGrading() {
                 const Drawn &p = drawn[size_t(i)];
                 const QString where = QStringLiteral("No. %1 %2 (%3)").arg(set).arg(caption).arg(i + 1);
                 QCOMPARE(lines.size(), p.answers.size());
-                QStringList all;
                 for (qsizetype s = 0; s < lines.size(); ++s) {
-                    QCOMPARE(lines[s].slot, s);
+                    const pages::Slot &slot = def.problems[size_t(s)];
+                    QCOMPARE(lines[s].place, QString::fromUtf8(slot.place ? slot.place : ""));
                     QVERIFY2(lines[s].answer == p.answers[s], qPrintable(where));
-                    all << lines[s].lengths;
-                    // With two slots each lists every length its own formula
-                    // reads (a length that neither reads may stand with either).
-                    QStringList listed = lines[s].lengths;
-                    for (const QString &read : p.readBySlot[s])
-                        QVERIFY2(listed.removeOne(read), qPrintable(where + " reads " + read));
-                    // Each length is named by part of its box's name, and
-                    // no two of a slot by the same words.
-                    QCOMPARE(lines[s].names.size(), lines[s].lengths.size());
-                    QCOMPARE(QSet<QString>(lines[s].names.cbegin(), lines[s].names.cend()).size(),
-                             lines[s].names.size());
-                    for (qsizetype n = 0; n < lines[s].names.size(); ++n) {
-                        const QString &name = lines[s].names[n];
-                        bool found = false;
-                        for (qsizetype b = 0; b < p.spoken.size(); ++b)
-                            found = found || (p.spoken[b].contains(name) && p.lengths[b] == lines[s].lengths[n]);
-                        QVERIFY2(found, qPrintable(where + ": no box " + name + " holds " + lines[s].lengths[n]));
-                        QVERIFY2(!name.contains(QStringLiteral("ｃｍ")), qPrintable(name));
-                    }
+                    QVERIFY2(lines[s].lengths == p.lengths[s], qPrintable(where));
+                    QStringList names;
+                    for (const pages::Length &length : slot.lengths)
+                        names << QString::fromUtf8(length.name);
+                    QCOMPARE(lines[s].names, names);
                 }
-                QVERIFY2(sorted(all) == sorted(p.lengths), qPrintable(where));
             }
         }
     }
+}
+
+// A page of three problems: each of them has three lines in the key, in the
+// slots' order, each with its place, its length and its answer.
+void WorksheetTest::keyHasALineForEverySlot() {
+    QTemporaryDir dir;
+    QFile pdf(dir.filePath("w.pdf"));
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    pages::SeededRandom random(5);
+    const worksheet::Request request{.pages = {&testing::kThreePages[0]}, .count = 2};
+    QVERIFY(worksheet::writePdf(request, random, pdf));
+    pdf.close();
+    const QStringList sheets = sheetTexts(pdf.fileName());
+    QVERIFY(!sheets.isEmpty() && isKeySheet(sheets.back()));
+
+    static const QRegularExpression line(QStringLiteral("^(?:\\((\\d)\\))?\\s*(\\S+)\\s+長さ\\s+(\\d+)\\s+(\\d+) ｃ㎡$"));
+    QStringList seen;
+    for (const QString &text : sheets.back().split('\n')) {
+        const auto m = line.match(text.trimmed());
+        if (!m.hasMatch())
+            continue;
+        QCOMPARE(m.captured(4).toInt(), 2 * m.captured(3).toInt());
+        seen << m.captured(1) + m.captured(2);
+    }
+    QCOMPARE(seen, (QStringList{"1上", "中", "下", "2上", "中", "下"}));
 }
 
 void WorksheetTest::sheetsHoldTheirProblems_data() {

@@ -28,17 +28,29 @@ struct Roles {
     const char *check;           // held to show the answers
     const char *exit;
     const char *contents;
+    const char *banner;          // names the program; its caption comes from the page's number
     const char *hint = nullptr;  // held to show the hint items, on the pages that have them
 };
 
-// A problem slot: the box the pupil types the area into, the labels the
-// framework fills and shows for it, and the formula of its area.
+// A length that a problem gives the pupil: its dimension box, and its name as
+// the answer key prints it.
+struct Length {
+    const char *box;
+    const char *name;
+};
+
+// A problem slot: its figure, the box the pupil types the area into, the
+// labels the framework fills and shows for it, the formula of its area and
+// the lengths that the pupil is shown for it.
 struct Slot {
+    const char *name;  // the figure, briefly ("正方形")
     const char *answer;
     const char *answerLabel;  // the computed area, shown while the check button is held
     const char *mark;         // "○" or "×" after a grading
     const char *unit;         // shown with the answer label
     Real (*area)(Sheet &);    // in the exact operation order of the page's formula
+    std::vector<Length> lengths = {};  // in the order a pupil reads them
+    const char *place = nullptr;       // where it stands, as the key says ("上"); none on a page of one problem
 };
 
 // The label that names a page's topic beside its button on the contents page.
@@ -54,6 +66,7 @@ struct PageDefinition {
     Roles roles;
     std::vector<Draw> draws;
     std::vector<Slot> problems;
+    std::vector<const char *> helpLabels = {};    // each tells a formula or advice in its tooltip
     std::vector<const char *> hintItems = {};     // shown while the hint button is held
     std::vector<const char *> hiddenAtLoad = {};  // besides the slots' labels and the hint items
 };

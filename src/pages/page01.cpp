@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Page 1: the square (upper problem) and the rectangle (lower problem).
+// An exercise page: the square (upper problem) and the rectangle (lower problem).
 #include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
@@ -57,7 +57,7 @@ constexpr Control kLayout[] = {
     line("Line2(0)", {1560, 1200, 1560, 2280}),
     line("Line1(0)", {1800, 2520, 2880, 2520}),
     shape("Shape2(0)", {1800, 1200, 1095, 1095}),
-    label("Label5", {240, 120, 2175, 375}, "ポコナ").back(kBanner).bordered().bold(15.75),
+    label("Label5", {240, 120, 2175, 375}).back(kBanner).bordered().bold(15.75),
     label("Label10", {1320, 1080, 1935, 1695}).back(kGreen).bordered().figurePanel("正方形の図"),
     label("Label11", {1320, 3960, 2295, 1695}).back(kGreen).bordered().figurePanel("長方形の図"),
 };
@@ -85,18 +85,20 @@ const std::vector<const char *> kLimits = {"Text1(0)", "Text1(1)", "Text2(1)"};
 
 }  // namespace
 
-const PageDefinition &page01() {
-    static const PageDefinition page{
-        .window = {"Form1", "面積1", 6915, 7005, kBlue, {}, kLayout},
+PageDefinition page01() {
+    return {
+        .window = {.clientWidth = 6915, .clientHeight = 7005, .backColour = kBlue, .controls = kLayout},
         .topic = {"正方形と長方形の面積", kLongTopic},
-        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6"},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .banner = "Label5"},
         .draws = {{"Command2", 1, kClears, kLimits, fill}, {"Command3", 2, kClears, kLimits, fill}},
         .problems = {
-            {.answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = square},
-            {.answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = rectangle},
+            {.name = "正方形", .answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = square,
+             .lengths = {{"Text1(0)", "たての辺"}, {"Text2(0)", "よこの辺"}}, .place = "上"},
+            {.name = "長方形", .answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = rectangle,
+             .lengths = {{"Text1(1)", "たての辺"}, {"Text2(1)", "よこの辺"}}, .place = "下"},
         },
+        .helpLabels = {"Label4(0)", "Label4(1)"},
     };
-    return page;
 }
 
 }  // namespace pages

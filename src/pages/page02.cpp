@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Page 2: the right isosceles triangle (upper problem) and the right triangle (lower problem).
+// An exercise page: the right isosceles triangle (upper problem) and the right triangle (lower problem).
 #include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
@@ -59,7 +59,7 @@ constexpr Control kLayout[] = {
     line("Line3(0)", {1560, 1200, 1800, 1200}),
     line("Line2(0)", {1680, 1200, 1680, 2280}),
     line("Line1(0)", {1920, 2520, 3000, 2520}),
-    label("Label5", {120, 120, 2415, 375}, "ポコナ2").back(kBanner).bordered().bold(15.75),
+    label("Label5", {120, 120, 2415, 375}).back(kBanner).bordered().bold(15.75),
     label("Label10", {1440, 1080, 2055, 1695}).back(kGreen).bordered().figurePanel("直角二等辺三角形の図"),
     label("Label11", {1440, 3840, 2175, 1695}).back(kGreen).bordered().figurePanel("直角三角形の図"),
 };
@@ -82,18 +82,20 @@ const std::vector<const char *> kLimits = {"Text1(0)", "Text1(1)", "Text2(1)"};
 
 }  // namespace
 
-const PageDefinition &page02() {
-    static const PageDefinition page{
-        .window = {"Form2", "面積2", 7215, 6690, kBlue, {}, kLayout},
+PageDefinition page02() {
+    return {
+        .window = {.clientWidth = 7215, .clientHeight = 6690, .backColour = kBlue, .controls = kLayout},
         .topic = {"三角形の面積", kTopic},
-        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6"},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .banner = "Label5"},
         .draws = {{"Command2", 1, kClears, kLimits, fill}, {"Command3", 2, kClears, kLimits, fill}},
         .problems = {
-            {.answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = isosceles},
-            {.answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = rightTriangle},
+            {.name = "直角二等辺三角形", .answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = isosceles,
+             .lengths = {{"Text1(0)", "高さ"}, {"Text2(0)", "底辺"}}, .place = "上"},
+            {.name = "直角三角形", .answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = rightTriangle,
+             .lengths = {{"Text1(1)", "高さ"}, {"Text2(1)", "底辺"}}, .place = "下"},
         },
+        .helpLabels = {"Label4(0)"},
     };
-    return page;
 }
 
 }  // namespace pages

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Page 3: the circle given by its radius (upper problem) and by its diameter (lower problem).
+// An exercise page: the circle given by its radius (upper problem) and by its diameter (lower problem).
 #include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
@@ -53,7 +53,7 @@ constexpr Control kLayout[] = {
     line("Line4(0)", {1680, 2400, 1920, 2400}),
     line("Line3(0)", {1680, 1920, 1920, 1920}),
     line("Line2(0)", {1800, 1920, 1800, 2400}),
-    label("Label5", {120, 120, 2415, 375}, "ポコナ3").back(kBanner).bordered().bold(15.75),
+    label("Label5", {120, 120, 2415, 375}).back(kBanner).bordered().bold(15.75),
     label("Label3", {1560, 1320, 1695, 1215}).back(kGreen).bordered().figurePanel("上の円の図"),
     label("Label12", {1560, 3600, 1815, 1575}).back(kGreen).bordered().figurePanel("下の円の図"),
 };
@@ -74,18 +74,20 @@ const std::vector<const char *> kLimits = {"Text1(0)", "Text1(1)"};
 
 }  // namespace
 
-const PageDefinition &page03() {
-    static const PageDefinition page{
-        .window = {"Form3", "面積3", 7215, 6690, kBlue, {}, kLayout},
+PageDefinition page03() {
+    return {
+        .window = {.clientWidth = 7215, .clientHeight = 6690, .backColour = kBlue, .controls = kLayout},
         .topic = {"円の面積", kTopic},
-        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6"},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .banner = "Label5"},
         .draws = {{"Command2", 1, kClears, kLimits, fill}, {"Command3", 2, kClears, kLimits, fill}},
         .problems = {
-            {.answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = byRadius},
-            {.answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = byDiameter},
+            {.name = "円（半径）", .answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = byRadius,
+             .lengths = {{"Text1(0)", "半径"}}, .place = "上"},
+            {.name = "円（直径）", .answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = byDiameter,
+             .lengths = {{"Text1(1)", "直径"}}, .place = "下"},
         },
+        .helpLabels = {"Label4(0)"},
     };
-    return page;
 }
 
 }  // namespace pages

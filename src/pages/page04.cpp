@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Page 4: the trapezoid (upper problem) and the parallelogram (lower problem).
+// An exercise page: the trapezoid (upper problem) and the parallelogram (lower problem).
 #include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
@@ -81,7 +81,7 @@ constexpr Control kLayout[] = {
     line("Line3(0)", {1440, 1320, 1680, 1320}),
     line("Line2(0)", {1560, 1320, 1560, 2400}),
     line("Line1(0)", {1800, 2640, 2880, 2640}),
-    label("Label5", {120, 120, 2415, 375}, "ポコナ4").back(kBanner).bordered().bold(15.75),
+    label("Label5", {120, 120, 2415, 375}).back(kBanner).bordered().bold(15.75),
     label("Label11", {1440, 3840, 2535, 1455}).back(kGreen).bordered().figurePanel("平行四辺形の図"),
     label("Label12", {1320, 960, 3015, 1815}).back(kGreen).bordered().figurePanel("台形の図"),
 };
@@ -107,19 +107,21 @@ const std::vector<const char *> kLimits = {"Text4(0)", "Text4(1)"};
 
 }  // namespace
 
-const PageDefinition &page04() {
-    static const PageDefinition page{
-        .window = {"Form4", "面積4", 7215, 6825, kBlue, {}, kLayout},
+PageDefinition page04() {
+    return {
+        .window = {.clientWidth = 7215, .clientHeight = 6825, .backColour = kBlue, .controls = kLayout},
         .topic = {"台形と平行四辺形の面積", kLongTopic},
-        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command3"},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command3", .banner = "Label5"},
         .draws = {{"Command2", 1, kClears, kLimits, fill}},
         .problems = {
-            {.answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = trapezoid},
-            {.answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = parallelogram},
+            {.name = "台形", .answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = trapezoid,
+             .lengths = {{"Text4(0)", "上底"}, {"Text1(0)", "高さ"}, {"Text2(0)", "下底"}}, .place = "上"},
+            {.name = "平行四辺形", .answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = parallelogram,
+             .lengths = {{"Text4(1)", "高さ"}, {"Text1(1)", "底辺"}}, .place = "下"},
         },
+        .helpLabels = {"Label4", "Label1"},
         .hiddenAtLoad = {"Text2(1)", "Label3(1)"},
     };
-    return page;
 }
 
 }  // namespace pages

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Page 5: the right trapezoid (upper problem) and two right triangles side by side (lower problem).
+// An exercise page: the right trapezoid (upper problem) and two right triangles side by side (lower problem).
 #include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
@@ -74,7 +74,7 @@ constexpr Control kLayout[] = {
     line("Line3(0)", {1560, 960, 1800, 960}),
     line("Line2(0)", {1680, 960, 1680, 2040}),
     line("Line1(0)", {1920, 2280, 3000, 2280}),
-    label("Label5", {120, 120, 2415, 375}, "ポコナ5").back(kBanner).bordered().bold(15.75),
+    label("Label5", {120, 120, 2415, 375}).back(kBanner).bordered().bold(15.75),
     label("Label11", {1440, 3360, 2895, 1695}).back(kGreen).bordered().figurePanel("下の図"),
     label("Label12", {1320, 840, 2895, 1695}).back(kGreen).bordered().figurePanel("上の図"),
 };
@@ -109,19 +109,21 @@ const std::vector<const char *> kLimits = {"Text1(0)", "Text4(1)"};
 
 }  // namespace
 
-const PageDefinition &page05() {
-    static const PageDefinition page{
-        .window = {"Form5", "面積5", 7215, 6690, kBlue, {}, kLayout},
+PageDefinition page05() {
+    return {
+        .window = {.clientWidth = 7215, .clientHeight = 6690, .backColour = kBlue, .controls = kLayout},
         .topic = {"応用問題", kTopic},
-        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command3", .hint = "Command6"},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command3", .banner = "Label5", .hint = "Command6"},
         .draws = {{"Command2", 1, kClears, kLimits, fill}},
         .problems = {
-            {.answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = trapezoid},
-            {.answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = twoTriangles},
+            {.name = "台形", .answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = trapezoid,
+             .lengths = {{"Text1(0)", "左の辺"}, {"Text2(0)", "下の辺の左の部分"}, {"Text4(0)", "下の辺の右の部分"}}, .place = "上"},
+            {.name = "二つの三角形", .answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = twoTriangles,
+             .lengths = {{"Text1(1)", "高さ"}, {"Text2(1)", "左の三角形の底辺"}, {"Text4(1)", "右の三角形の底辺"}}, .place = "下"},
         },
+        .helpLabels = {"Label4"},
         .hintItems = {"Line9", "Label1"},
     };
-    return page;
 }
 
 }  // namespace pages

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Page 6: a rectangle with a semicircle (upper problem) and a seven-sided polygon (lower problem).
+// An exercise page: a rectangle with a semicircle (upper problem) and a concave seven-sided polygon (lower problem).
 #include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
@@ -86,7 +86,7 @@ constexpr Control kLayout[] = {
     line("Line3(0)", {1560, 960, 1800, 960}),
     line("Line2(0)", {1680, 960, 1680, 2040}),
     line("Line1(0)", {2160, 2280, 3000, 2280}),
-    label("Label5", {120, 120, 2415, 375}, "ポコナ6").back(kBanner).bordered().bold(15.75),
+    label("Label5", {120, 120, 2415, 375}).back(kBanner).bordered().bold(15.75),
     label("Label11", {1440, 3360, 2775, 1815}).back(kGreen).bordered().figurePanel("下の図"),
     // Masks the circle's left half in the panel colour, leaving the semicircle.
     shape("Shape2", {2160, 960, 855, 1095}).filled(kGreen).colour(kGreen),
@@ -121,19 +121,21 @@ const std::vector<const char *> kLimits = {"Text2(0)", "Text1(1)"};
 
 }  // namespace
 
-const PageDefinition &page06() {
-    static const PageDefinition page{
-        .window = {"Form6", "面積6", 7215, 6690, kBlue, {}, kLayout},
+PageDefinition page06() {
+    return {
+        .window = {.clientWidth = 7215, .clientHeight = 6690, .backColour = kBlue, .controls = kLayout},
         .topic = {"応用問題", kTopic},
-        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command3", .hint = "Command6"},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command3", .banner = "Label5", .hint = "Command6"},
         .draws = {{"Command2", 1, kClears, kLimits, fill}},
         .problems = {
-            {.answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = rectangleAndSemicircle},
-            {.answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = polygon},
+            {.name = "長方形と半円", .answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = rectangleAndSemicircle,
+             .lengths = {{"Text1(0)", "左の辺"}, {"Text2(0)", "長方形の部分のよこ"}}, .place = "上"},
+            {.name = "へこんだ形", .answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = polygon,
+             .lengths = {{"Text1(1)", "左の辺の1目もり"}, {"Text2(1)", "下の辺の1目もり"}}, .place = "下"},
         },
+        .helpLabels = {"Label4"},
         .hintItems = {"Line10", "Line38", "Line39", "Line26", "Line32", "Label1", "Label12"},
     };
-    return page;
 }
 
 }  // namespace pages

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Page 7: one composite polygon of a band, a square and a right isosceles triangle.
+// An exercise page: one composite polygon of a band, a square and a right isosceles triangle.
 #include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
@@ -74,7 +74,7 @@ constexpr Control kLayout[] = {
     markLabel("Label8(0)", {6960, 5160, 825, 780}, "○", 36),
     answerLabel("Label7(0)", {2385, 5400, 165, 300}),
     areaUnit("Label6(0)", {6120, 5520, 615, 255}),
-    label("Label5", {0, 0, 2415, 375}, "ポコナ7").back(kBanner).bordered().bold(15.75),
+    label("Label5", {0, 0, 2415, 375}).back(kBanner).bordered().bold(15.75),
     label("Label12", {480, 720, 6135, 4455}).back(kGreen).bordered().font(9).figurePanel("長方形と正方形と三角形を組み合わせた図"),
 };
 
@@ -104,17 +104,19 @@ Real polygon(Sheet &s) {
 
 }  // namespace
 
-const PageDefinition &page07() {
-    static const PageDefinition page{
-        .window = {"Form7", "面積7", 8265, 6690, kBlue, {9.75, Weight::Bold}, kLayout},
+PageDefinition page07() {
+    return {
+        .window = {.clientWidth = 8265, .clientHeight = 6690, .backColour = kBlue, .font = {9.75, Weight::Bold}, .controls = kLayout},
         .topic = {"応用問題（難）", kTopic},
-        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .hint = "Command3"},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .banner = "Label5", .hint = "Command3"},
         .draws = {{"Command2", 1, {"Text7"}, {"Text1"}, fill}},
-        .problems = {{.answer = "Text7", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = polygon}},
+        .problems = {
+            {.name = "組み合わせた形", .answer = "Text7", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = polygon,
+             .lengths = {{"Text2", "上の辺の左の部分"}, {"Text5", "上の辺の右の部分"}, {"Text3", "左上のたて"}, {"Text6", "右の辺"}, {"Text4", "下の辺の左の部分"}, {"Text1", "下の辺の右の部分"}}},
+        },
         .hintItems = {"Line35", "Line36", "Label4"},
         .hiddenAtLoad = {"Label2", "Label3"},
     };
-    return page;
 }
 
 }  // namespace pages

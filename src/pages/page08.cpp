@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Page 8: the running track, a rectangle with a semicircle at each end.
+// An exercise page: the running track, a rectangle with a semicircle at each end.
 #include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
@@ -53,7 +53,7 @@ constexpr Control kLayout[] = {
     markLabel("Label8(0)", {6960, 5160, 825, 780}, "○", 36),
     answerLabel("Label7(0)", {2385, 5400, 165, 300}),
     areaUnit("Label6(0)", {6120, 5520, 615, 255}),
-    label("Label5", {0, 0, 2415, 375}, "ポコナ8").back(kBanner).bordered().bold(15.75),
+    label("Label5", {0, 0, 2415, 375}).back(kBanner).bordered().bold(15.75),
     label("Label12", {480, 720, 5775, 3975}).back(kGreen).bordered().figurePanel("トラックの形の図"),
 };
 
@@ -78,16 +78,18 @@ Real track(Sheet &s) {
 
 }  // namespace
 
-const PageDefinition &page08() {
-    static const PageDefinition page{
-        .window = {"Form8", "面積8", 8265, 6690, kBlue, {}, kLayout},
+PageDefinition page08() {
+    return {
+        .window = {.clientWidth = 8265, .clientHeight = 6690, .backColour = kBlue, .controls = kLayout},
         .topic = {"応用問題（難）", kTopic},
-        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .hint = "Command3"},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .banner = "Label5", .hint = "Command3"},
         .draws = {{"Command2", 1, {"Text7"}, {"Text1"}, fill}},
-        .problems = {{.answer = "Text7", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = track}},
+        .problems = {
+            {.name = "トラック", .answer = "Text7", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = track,
+             .lengths = {{"Text1", "高さ（半円の直径）"}, {"Text2", "はしからはしまで"}}},
+        },
         .hintItems = {"Label1", "Line3", "Line4", "Line5", "Line6", "Shape4", "Shape5"},
     };
-    return page;
 }
 
 }  // namespace pages

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Page 9: a slanted quadrilateral with one corner on each side of a rectangle.
+// An exercise page: a slanted quadrilateral with one corner on each side of a rectangle.
 #include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
@@ -70,7 +70,7 @@ constexpr Control kLayout[] = {
     markLabel("Label8(0)", {6960, 5160, 825, 780}, "○", 36),
     answerLabel("Label7(0)", {2400, 5400, 165, 300}),
     areaUnit("Label6(0)", {6120, 5520, 615, 255}),
-    label("Label5", {0, 0, 2415, 375}, "ポコナ9").back(kBanner).bordered().bold(15.75),
+    label("Label5", {0, 0, 2415, 375}).back(kBanner).bordered().bold(15.75),
     label("Label12", {240, 720, 6495, 4335}).back(kGreen).bordered().figurePanel("長方形の中のかたむいた四角形の図"),
 };
 
@@ -101,16 +101,18 @@ Real quadrilateral(Sheet &s) {
 
 }  // namespace
 
-const PageDefinition &page09() {
-    static const PageDefinition page{
-        .window = {"Form9", "面積9", 8265, 6690, kBlue, {}, kLayout},
+PageDefinition page09() {
+    return {
+        .window = {.clientWidth = 8265, .clientHeight = 6690, .backColour = kBlue, .controls = kLayout},
         .topic = {"応用問題（難）", kTopic},
-        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .hint = "Command3"},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .banner = "Label5", .hint = "Command3"},
         .draws = {{"Command2", 1, {"Text7"}, {"Text1"}, fill}},
-        .problems = {{.answer = "Text7", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = quadrilateral}},
+        .problems = {
+            {.name = "ななめの四角形", .answer = "Text7", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = quadrilateral,
+             .lengths = {{"Text1", "上の辺の左の部分"}, {"Text9", "上の辺の右の部分"}, {"Text8", "右の辺の上の部分"}, {"Text2", "左の辺の上の部分"}, {"Text3", "左の辺の下の部分"}, {"Text6", "右の辺の下の部分"}, {"Text4", "下の辺の左の部分"}, {"Text5", "下の辺の右の部分"}}},
+        },
         .hintItems = {"Label1", "Shape1", "Line29", "Line30", "Line31", "Line32"},
     };
-    return page;
 }
 
 }  // namespace pages

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Page 10: a trapezoid with a notch of two triangles cut into its right side.
+// An exercise page: a trapezoid with a notch of two triangles cut into its right side.
 #include "pagecontrols.h"
 #include "pagedefinitions.h"
 #include "palette.h"
@@ -75,7 +75,7 @@ constexpr Control kLayout[] = {
     markLabel("Label8(0)", {6960, 5040, 825, 780}, "○", 36),
     answerLabel("Label7(0)", {2400, 5400, 165, 300}),
     areaUnit("Label6(0)", {6120, 5520, 615, 255}),
-    label("Label5", {0, 0, 2415, 375}, "ポコナ10").back(kBanner).bordered().bold(15.75),
+    label("Label5", {0, 0, 2415, 375}).back(kBanner).bordered().bold(15.75),
     label("Label12", {240, 840, 6255, 4215}).back(kGreen).bordered().figurePanel("切りこみのある台形の図"),
 };
 
@@ -103,16 +103,18 @@ Real notchedTrapezoid(Sheet &s) {
 
 }  // namespace
 
-const PageDefinition &page10() {
-    static const PageDefinition page{
-        .window = {"Form10", "面積10", 8265, 6690, kBlue, {}, kLayout},
+PageDefinition page10() {
+    return {
+        .window = {.clientWidth = 8265, .clientHeight = 6690, .backColour = kBlue, .controls = kLayout},
         .topic = {"応用問題（難）", kTopic},
-        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .hint = "Command3"},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .banner = "Label5", .hint = "Command3"},
         .draws = {{"Command2", 1, {"Text7"}, {"Text1"}, fill}},
-        .problems = {{.answer = "Text7", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = notchedTrapezoid}},
+        .problems = {
+            {.name = "切りこみのある台形", .answer = "Text7", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = notchedTrapezoid,
+             .lengths = {{"Text8", "左上の、下の辺からずれた長さ"}, {"Text3", "上の辺"}, {"Text5", "右の上の部分"}, {"Text2", "切りこみの短い辺から右はしまで"}, {"Text6", "右の下の部分"}, {"Text1", "切りこみの短い辺"}, {"Text4", "下の辺"}}},
+        },
         .hintItems = {"Label1", "Line29", "Line30", "Line33", "Line34", "Line35", "Line36"},
     };
-    return page;
 }
 
 }  // namespace pages

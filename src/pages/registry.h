@@ -11,6 +11,7 @@ struct PageDefinition;
 
 struct PageEntry {
     const char *number;                     // the page's place in the list: its contents button's caption
+    const char *unit;                       // the name of its unit in the list ("page01")
     const PageDefinition &(*definition)();  // its table, formulas and topic, built on first use
 };
 

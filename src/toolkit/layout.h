@@ -137,8 +137,8 @@ constexpr Control shape(const char *name, Twips t) { return control(Kind::Shape,
 // A main window: its caption, client area in twips, colours, font and controls
 // listed front to back.
 struct WindowSpec {
-    const char *name;
-    const char *caption;
+    const char *name = nullptr;     // an exercise page's come from its number
+    const char *caption = nullptr;
     int clientWidth;
     int clientHeight;
     std::uint32_t backColour;

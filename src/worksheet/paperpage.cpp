@@ -4,12 +4,11 @@
 #include "paperpage.h"
 
 #include "exercisepage.h"
-#include "palette.h"
 
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace worksheet {
@@ -35,15 +34,12 @@ const toolkit::Control *controlNamed(const pages::PageDefinition &page, const QS
 // Paper can neither press a button nor show a tooltip, and a help label is
 // there for its tooltip. The banner names the program, which the sheet's
 // header does instead.
-bool onPaper(const toolkit::Control &c) {
+bool onPaper(const pages::PageDefinition &page, const toolkit::Control &c) {
     if (c.kind == toolkit::Kind::Button || c.isCamouflaged())
         return false;
-    if (c.kind == toolkit::Kind::Label && (c.tooltipText || c.backColour.bgr == pages::palette::kBanner))
-        return false;
-    return true;
+    const auto named = [&](const char *name) { return name && std::strcmp(name, c.name) == 0; };
+    return !named(page.roles.banner) && std::none_of(page.helpLabels.begin(), page.helpLabels.end(), named);
 }
-
-int verticalCentre(const QWidget *w) { return w->y() + w->height() / 2; }
 
 }  // namespace
 
@@ -51,32 +47,16 @@ PaperPage::PaperPage(const pages::PageDefinition &page, int digits, bool colours
     : def_(page), draw_(drawOf(page, digits)), page_(std::make_unique<pages::ExercisePage>(page, random)) {
     if (!colours)
         page_->useInk();
-    std::vector<QWidget *> answerBoxes;
-    for (const pages::Slot &slot : def_.problems)
-        answerBoxes.push_back(page_->item(slot.answer));
-    slotBoxes_.resize(answerBoxes.size());
-
     // Children are stacked in the order they were made, back to front.
     for (QObject *child : page_->children()) {
         auto *w = qobject_cast<QWidget *>(child);
         const toolkit::Control *c = w ? controlNamed(def_, w->objectName()) : nullptr;
-        if (!c || w->isHidden() || !onPaper(*c))
+        if (!c || w->isHidden() || !onPaper(def_, *c))
             continue;
         shown_.push_back(w);
         figure_ |= w->geometry();
-        if (c->kind != toolkit::Kind::TextBox || std::count(answerBoxes.begin(), answerBoxes.end(), w))
-            continue;
-        // A length belongs to the problem whose answer box stands nearest in height.
-        const auto distance = [&](const QWidget *answer) { return std::abs(verticalCentre(answer) - verticalCentre(w)); };
-        const auto nearest = std::min_element(answerBoxes.begin(), answerBoxes.end(),
-                                              [&](const QWidget *a, const QWidget *b) { return distance(a) < distance(b); });
-        slotBoxes_[size_t(nearest - answerBoxes.begin())].push_back(w);
     }
     figure_.adjust(-kFigureMargin, -kFigureMargin, kFigureMargin, kFigureMargin);
-    for (auto &boxes : slotBoxes_)
-        std::stable_sort(boxes.begin(), boxes.end(), [](const QWidget *a, const QWidget *b) {
-            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-        });
 }
 
 PaperPage::~PaperPage() = default;
@@ -85,24 +65,13 @@ void PaperPage::draw() { page_->draw(draw_); }
 
 std::vector<QStringList> PaperPage::lengths() const {
     std::vector<QStringList> lengths;
-    for (const auto &boxes : slotBoxes_) {
+    for (const pages::Slot &slot : def_.problems) {
         QStringList texts;
-        for (const QWidget *box : boxes)
-            texts << static_cast<const QLineEdit *>(box)->text();
+        for (const pages::Length &length : slot.lengths)
+            texts << page_->box(length.box)->text();
         lengths.push_back(texts);
     }
     return lengths;
-}
-
-std::vector<QStringList> PaperPage::lengthNames() const {
-    std::vector<QStringList> names;
-    for (const auto &boxes : slotBoxes_) {
-        QStringList slot;
-        for (const QWidget *box : boxes)
-            slot << box->accessibleName();
-        names.push_back(slot);
-    }
-    return names;
 }
 
 QStringList PaperPage::grade() {

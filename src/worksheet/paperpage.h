@@ -36,12 +36,8 @@ public:
 
     // The page's draw steps, as its draw button runs them.
     void draw();
-    // The lengths that the page shows, slot by slot, each slot's in the order
-    // a pupil reads them: rows from top to bottom, each from left to right.
+    // The lengths that the page shows, slot by slot, as the definition lists them.
     std::vector<QStringList> lengths() const;
-    // What each of them is, in the same order: the name its box has for
-    // screen readers.
-    std::vector<QStringList> lengthNames() const;
     // The page's grade steps, as its grade button runs them: each slot's
     // answer; answerUnit() is the unit shown beside it.
     QStringList grade();
@@ -61,8 +57,7 @@ private:
     const pages::PageDefinition &def_;
     const pages::Draw &draw_;
     std::unique_ptr<pages::ExercisePage> page_;
-    std::vector<QWidget *> shown_;                   // back to front
-    std::vector<std::vector<QWidget *>> slotBoxes_;  // the lengths, slot by slot
+    std::vector<QWidget *> shown_;  // back to front
     QRect figure_;
 };
 

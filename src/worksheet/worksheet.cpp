@@ -64,41 +64,7 @@ SheetColours sheetColours(bool colours) {
 }
 
 // The key's column heads say that the lengths are lengths in centimetres.
-const QString kLengthUnit = QStringLiteral("（ｃｍ）");
-const QString kLengthsHead = QStringLiteral("長さ") + kLengthUnit;
-
-// The names that the boxes of one slot have for screen readers, without what
-// the key's column head says already (the unit, "の長さ"), without the
-// figure's name that all of them start with ("上の図の"), and without "図の",
-// since every length is one of the figure's; as long as each keeps a word of
-// its own.
-QStringList keyNames(QStringList names) {
-    const QString ofLength = QStringLiteral("の長さ"), ofFigure = QStringLiteral("図の");
-    for (QString &name : names) {
-        if (name.endsWith(kLengthUnit))
-            name.chop(kLengthUnit.size());
-        if (name.endsWith(ofLength) && name.size() > ofLength.size())
-            name.chop(ofLength.size());
-    }
-    if (names.isEmpty())
-        return names;
-    // The longest start that ends with "の" and that every name goes on after.
-    qsizetype common = 0;
-    for (qsizetype i = 0; i + 1 < names.front().size(); ++i) {
-        const QStringView start = QStringView(names.front()).left(i + 1);
-        if (!std::all_of(names.cbegin(), names.cend(),
-                         [&](const QString &n) { return n.size() > start.size() && n.startsWith(start); }))
-            break;
-        if (start.back() == QChar(u'の'))
-            common = i + 1;
-    }
-    for (QString &name : names) {
-        name.remove(0, common);
-        if (name.startsWith(ofFigure) && name.size() > ofFigure.size())
-            name.remove(0, ofFigure.size());
-    }
-    return names;
-}
+const QString kLengthsHead = QStringLiteral("長さ（ｃｍ）");
 
 // How the problems of one page share a sheet.
 struct Grid {
@@ -137,9 +103,16 @@ struct KeyRow {
 struct KeySection {
     QString title;
     QString unit;
-    std::vector<QStringList> names;  // of the lengths, slot by slot
+    const pages::PageDefinition &page;  // its slots' places and their lengths' names
     std::vector<KeyRow> rows;
 };
+
+QStringList namesOf(const pages::Slot &slot) {
+    QStringList names;
+    for (const pages::Length &length : slot.lengths)
+        names << QString::fromUtf8(length.name);
+    return names;
+}
 
 class SheetPainter {
 public:
@@ -205,9 +178,8 @@ KeySection printProblems(SheetPainter &sheets, const pages::PageEntry &entry, co
     const qreal cellHeight = (content.height() - (grid.rows - 1) * kRowGap) / grid.rows;
 
     const QString pageTitle = title(entry);
-    KeySection key{set.isEmpty() ? pageTitle : set + QStringLiteral("　") + pageTitle, page.answerUnit(), {}, {}};
-    for (const QStringList &names : page.lengthNames())
-        key.names.push_back(keyNames(names));
+    KeySection key{set.isEmpty() ? pageTitle : set + QStringLiteral("　") + pageTitle, page.answerUnit(),
+                   entry.definition(), {}};
     QPainter &p = sheets.painter();
     for (int i = 0; i < request.count; ++i) {
         const int cell = i % grid.perSheet();
@@ -293,7 +265,7 @@ void printKey(SheetPainter &sheets, const std::vector<KeySection> &sections, con
 
     qreal y = content.bottom();  // no room yet: the first section starts a sheet
     for (const KeySection &section : sections) {
-        const bool twoSlots = section.names.size() > 1;
+        const std::vector<pages::Slot> &problems = section.page.problems;
         // The answers stand in one column just right of the page's longest
         // line of lengths, or at the right where lengths take more than a line.
         qreal answerWidth = kLeastAnswerWidth;
@@ -305,7 +277,7 @@ void printKey(SheetPainter &sheets, const std::vector<KeySection> &sections, con
         qreal longest = kLeastLengthsWidth;
         for (const KeyRow &row : section.rows)
             for (size_t slot = 0; slot < row.lengths.size(); ++slot)
-                longest = std::max(longest, placeLengths(section.names[slot], row.lengths[slot], lengthsWidth,
+                longest = std::max(longest, placeLengths(namesOf(problems[slot]), row.lengths[slot], lengthsWidth,
                                                          nameMetrics, valueMetrics)
                                                 .width);
         const qreal answerColumn = kLengthsColumn + std::min(longest, lengthsWidth) + kColumnSpace;
@@ -328,7 +300,7 @@ void printKey(SheetPainter &sheets, const std::vector<KeySection> &sections, con
             int lines = 0;
             for (size_t slot = 0; slot < row.lengths.size(); ++slot) {
                 placings.push_back(
-                    placeLengths(section.names[slot], row.lengths[slot], lengthsWidth, nameMetrics, valueMetrics));
+                    placeLengths(namesOf(problems[slot]), row.lengths[slot], lengthsWidth, nameMetrics, valueMetrics));
                 lines += placings.back().lines;
             }
             if (y + lines * kKeyRowHeight > content.bottom()) {
@@ -337,12 +309,12 @@ void printKey(SheetPainter &sheets, const std::vector<KeySection> &sections, con
             }
             write(0, y, titleFont, Qt::black, number(row.problem));
             for (qsizetype slot = 0; slot < row.answers.size(); ++slot) {
-                const QStringList &names = section.names[size_t(slot)];
+                const pages::Slot &s = problems[size_t(slot)];
+                const QStringList names = namesOf(s);
                 const QStringList &values = row.lengths[size_t(slot)];
                 const Placing &placing = placings[size_t(slot)];
-                if (twoSlots)
-                    write(kSlotColumn, y, valueFont, Qt::black,
-                          slot == 0 ? QStringLiteral("上") : QStringLiteral("下"));
+                if (s.place)
+                    write(kSlotColumn, y, valueFont, Qt::black, QString::fromUtf8(s.place));
                 for (qsizetype i = 0; i < values.size(); ++i) {
                     const Placed &at = placing.lengths[size_t(i)];
                     const qreal top = y + at.line * kKeyRowHeight;

@@ -3,6 +3,8 @@
 // Helpers for driving exercise pages in tests as a pupil would.
 #pragma once
 
+#include <cstring>
+
 #include "exercisepage.h"
 #include "random.h"
 #include "registry.h"
@@ -114,6 +116,15 @@ inline int countPixels(QWidget *page, const QRect &area, bool (*wanted)(const QC
 
 // A clearly red pen, as the hint lines and outlines are drawn.
 inline bool isRed(const QColor &c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
+
+// The number of the page unit `unit` ("page05"): its place in the registry.
+inline int numberOf(const char *unit) {
+    const auto entries = pages::pageEntries();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (std::strcmp(entries[i].unit, unit) == 0)
+            return int(i + 1);
+    qFatal("no page unit %s in the registry", unit);
+}
 
 // A `number` column with a row for every page of the registry.
 inline void addPages() {

@@ -41,7 +41,7 @@ template <int N> const pages::PageDefinition &testPage() {
     static const pages::PageDefinition page{
         .window = {name.c_str(), caption.c_str(), 5000, 3600, 0x00FFFFFF, {}, controls},
         .topic = {caption.c_str(), {12, Weight::Bold}},
-        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6"},
+        .roles = {.grade = "Command1", .check = "Command4", .exit = "Command5", .contents = "Command6", .banner = nullptr},
         .draws = {{"Command2", 1, {"Text3(0)", "Text3(1)", "Text3(2)"}, {"Text1(0)", "Text1(1)", "Text1(2)"},
                    [](pages::Sheet &s) {
                        s.digitDraw("Text1(0)");
@@ -49,9 +49,12 @@ template <int N> const pages::PageDefinition &testPage() {
                        s.digitDraw("Text1(2)");
                    }}},
         .problems = {
-            {.answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)", .area = twice<0>},
-            {.answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)", .area = twice<1>},
-            {.answer = "Text3(2)", .answerLabel = "Label7(2)", .mark = "Label8(2)", .unit = "Label9(2)", .area = twice<2>},
+            {.name = "上", .answer = "Text3(0)", .answerLabel = "Label7(0)", .mark = "Label8(0)", .unit = "Label9(0)",
+             .area = twice<0>, .lengths = {{"Text1(0)", "長さ"}}, .place = "上"},
+            {.name = "中", .answer = "Text3(1)", .answerLabel = "Label7(1)", .mark = "Label8(1)", .unit = "Label9(1)",
+             .area = twice<1>, .lengths = {{"Text1(1)", "長さ"}}, .place = "中"},
+            {.name = "下", .answer = "Text3(2)", .answerLabel = "Label7(2)", .mark = "Label8(2)", .unit = "Label9(2)",
+             .area = twice<2>, .lengths = {{"Text1(2)", "長さ"}}, .place = "下"},
         },
     };
     return page;
@@ -59,11 +62,11 @@ template <int N> const pages::PageDefinition &testPage() {
 
 // Eleven pages: one more than the contents page's two columns of five hold.
 inline constexpr pages::PageEntry kElevenPages[] = {
-    {"1", testPage<1>}, {"2", testPage<2>}, {"3", testPage<3>}, {"4", testPage<4>},
-    {"5", testPage<5>}, {"6", testPage<6>}, {"7", testPage<7>}, {"8", testPage<8>},
-    {"9", testPage<9>}, {"10", testPage<10>}, {"11", testPage<11>},
+    {"1", "test1", testPage<1>}, {"2", "test2", testPage<2>}, {"3", "test3", testPage<3>}, {"4", "test4", testPage<4>},
+    {"5", "test5", testPage<5>}, {"6", "test6", testPage<6>}, {"7", "test7", testPage<7>}, {"8", "test8", testPage<8>},
+    {"9", "test9", testPage<9>}, {"10", "test10", testPage<10>}, {"11", "test11", testPage<11>},
 };
 
-inline constexpr pages::PageEntry kThreePages[] = {{"1", testPage<1>}, {"2", testPage<2>}, {"3", testPage<3>}};
+inline constexpr pages::PageEntry kThreePages[] = {{"1", "test1", testPage<1>}, {"2", "test2", testPage<2>}, {"3", "test3", testPage<3>}};
 
 }  // namespace testing
