@@ -639,7 +639,7 @@ void PagesTest::marksCompareTexts_data() {
     row(1, "trailing blank") << square7 << 0 << "49 " << "×";
     row(1, "leading zero") << square7 << 0 << "049" << "×";
     row(1, "plus sign") << square7 << 0 << "+49" << "×";
-    row(1, "full-width digits") << square7 << 0 << "４９" << "×";
+    row(1, "full-width digits") << square7 << 0 << "４９" << "○";
     row(1, "0 before any draw, the other answer empty") << L{} << 1 << "0" << "○";
     // Page 2: upper 1 and 1 give 0.5, lower 5 and 7 give 17.5.
     const L half{1000, 500, 700};
@@ -650,20 +650,20 @@ void PagesTest::marksCompareTexts_data() {
     row(2, "17.50") << half << 1 << "17.50" << "×";
     row(2, "trailing blank") << half << 1 << "17.5 " << "×";
     row(2, "leading blank") << half << 1 << " 17.5" << "×";
-    row(2, "full-width digits") << half << 1 << "１７.５" << "×";
+    row(2, "full-width and half-width") << half << 1 << "１７.５" << "○";
     row(2, "rounded down") << half << 1 << "17" << "×";
     // Page 3: radius 5 gives 78.5, diameter 1 gives 0.785.
     const L circles{500, 1000};
     row(3, "78.5") << circles << 0 << "78.5" << "○";
     row(3, "78.50") << circles << 0 << "78.50" << "×";
-    row(3, "full-width 78.5") << circles << 0 << "７８．５" << "×";
+    row(3, "full-width 78.5") << circles << 0 << "７８．５" << "○";
     row(3, "0.785") << circles << 1 << "0.785" << "○";
     row(3, ".785 without its leading zero") << circles << 1 << ".785" << "×";
     row(3, "0.79 rounded") << circles << 1 << "0.79" << "×";
     // Page 4: top side 9 gives 110, parallelogram height 9 gives 99.
     row(4, "110") << L{900, 900} << 0 << "110" << "○";
     row(4, "110.0") << L{900, 900} << 0 << "110.0" << "×";
-    row(4, "full-width 110") << L{900, 900} << 0 << "１１０" << "×";
+    row(4, "full-width 110") << L{900, 900} << 0 << "１１０" << "○";
     row(4, "99") << L{900, 900} << 1 << "99" << "○";
     row(4, "099") << L{900, 900} << 1 << "099" << "×";
     // Page 5: x 9 gives 121.5.
@@ -671,7 +671,7 @@ void PagesTest::marksCompareTexts_data() {
     row(5, "trailing zero") << L{900, 500} << 0 << "121.50" << "×";
     row(5, "trailing blank") << L{900, 500} << 0 << "121.5 " << "×";
     row(5, "rounded") << L{900, 500} << 0 << "122" << "×";
-    row(5, "full-width digits") << L{900, 500} << 0 << "１２１.５" << "×";
+    row(5, "full-width digits") << L{900, 500} << 0 << "１２１.５" << "○";
     // Page 6: w 1 gives 6.5325, the double 6.532500000000001.
     row(6, "shown digits") << L{100, 500} << 0 << "6.5325" << "○";
     row(6, "rounded") << L{100, 500} << 0 << "6.53" << "×";
@@ -688,14 +688,14 @@ void PagesTest::marksCompareTexts_data() {
     row(8, "rounded") << L{750} << 0 << "111.97" << "×";
     row(8, "trailing zero") << L{750} << 0 << "111.9650" << "×";
     row(8, "trailing blank") << L{750} << 0 << "111.965 " << "×";
-    row(8, "full-width digits") << L{750} << 0 << "１１１．９６５" << "×";
+    row(8, "full-width digits") << L{750} << 0 << "１１１．９６５" << "○";
     row(8, "empty before any draw") << L{} << 0 << "" << "×";
     row(8, "0 before any draw") << L{} << 0 << "0" << "○";
     // Page 9: d 7 gives 398.125, d 1 gives 8.125.
     row(9, "exact") << L{750} << 0 << "398.125" << "○";
     row(9, "rounded") << L{750} << 0 << "398.13" << "×";
     row(9, "trailing blank") << L{750} << 0 << "398.125 " << "×";
-    row(9, "full-width digits") << L{750} << 0 << "３９８．１２５" << "×";
+    row(9, "full-width digits") << L{750} << 0 << "３９８．１２５" << "○";
     row(9, "leading zero") << L{1000} << 0 << "08.125" << "×";
     row(9, "empty before any draw") << L{} << 0 << "" << "×";
     row(9, "0 before any draw") << L{} << 0 << "0" << "○";
@@ -703,13 +703,14 @@ void PagesTest::marksCompareTexts_data() {
     row(10, "exact") << L{750} << 0 << "1813" << "○";
     row(10, "decimal zero") << L{750} << 0 << "1813.0" << "×";
     row(10, "trailing blank") << L{750} << 0 << "1813 " << "×";
-    row(10, "full-width digits") << L{750} << 0 << "１８１３" << "×";
+    row(10, "full-width digits") << L{750} << 0 << "１８１３" << "○";
     row(10, "empty before any draw") << L{} << 0 << "" << "×";
     row(10, "0 before any draw") << L{} << 0 << "0" << "○";
 }
 
 // The answer label's text against the box's text, character for character;
-// a slot left empty is wrong. The answers stay hidden.
+// a slot left empty is wrong. The answers stay hidden. Full-width digits are
+// the digits the pupil meant: the box holds them as ASCII.
 void PagesTest::marksCompareTexts() {
     QFETCH(int, number);
     QFETCH(QList<int>, draws);
@@ -720,7 +721,9 @@ void PagesTest::marksCompareTexts() {
     v.drawWith(draws);
     v.type(v.def.problems.at(size_t(slot)).answer, typed);
     v.grade();
-    QCOMPARE(v.answerBox(size_t(slot))->text(), typed);
+    // A right answer stands in the box as the answer label shows it, however
+    // it was typed; a wrong one as it was typed.
+    QCOMPARE(v.answerBox(size_t(slot))->text(), mark == QString("○") ? v.answer(size_t(slot)) : typed);
     for (size_t i = 0; i < v.def.problems.size(); ++i) {
         QCOMPARE(v.mark(i), i == size_t(slot) ? mark : QString("×"));
         QVERIFY(!v.item(v.def.problems[i].answerLabel)->isVisible());

@@ -7,6 +7,7 @@
 #include "random.h"
 #include "registry.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
@@ -114,6 +115,17 @@ inline int countPixels(QWidget *page, const QRect &area, bool (*wanted)(const QC
 
 // A clearly red pen, as the hint lines and outlines are drawn.
 inline bool isRed(const QColor &c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
+
+// What a screen reader passes from `control` up to the application: the
+// names of the windows on the way, innermost first.
+inline QStringList windowsAround(QObject *control) {
+    QStringList names;
+    for (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(control); a && a->role() != QAccessible::Application;
+         a = a->parent())
+        if (a->role() == QAccessible::Window)
+            names << a->text(QAccessible::Name);
+    return names;
+}
 
 // A `number` column with a row for every page of the registry.
 inline void addPages() {
