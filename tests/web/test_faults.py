@@ -71,10 +71,11 @@ def open_site(site, init_script=None):
 
 
 def console_problems(page):
-    """Errors, exceptions and unhandled rejections the page has reported so far."""
+    """Errors, exceptions and unhandled rejections the page has reported since last asked."""
     page.evaluate("0")  # what arrived before the answer is in page.events now
     problems = []
-    for event in page.events:
+    events, page.events = page.events, []
+    for event in events:
         method, params = event.get("method"), event.get("params", {})
         if method == "Runtime.exceptionThrown":
             details = params["exceptionDetails"]
@@ -87,6 +88,11 @@ def console_problems(page):
     return problems
 
 
+def check_clean(page, what):
+    problems = console_problems(page)
+    check(not problems, what + "".join("\n    " + p for p in problems))
+
+
 def part_console(site):
     for engine, init_script in [("as Chromium is", None),
                                 ("clipboard permissions unknown, as in WebKit and Firefox",
@@ -94,14 +100,14 @@ def part_console(site):
         page, program = open_site(site, init_script)
         window = program.wait_caption("面積1")
         program.settle()
-        check(not console_problems(page), "%s: page 1 starts with a clean console" % engine)
+        check_clean(page, "%s: page 1 starts with a clean console" % engine)
 
         program.click(window["roles"]["contents"])
         contents = program.wait_caption("目次")
         program.click(contents["roles"]["pages"][0], contents)
         window = program.wait_caption("面積1")
         program.settle()
-        check(not console_problems(page), "%s: a switch to the contents page and back" % engine)
+        check_clean(page, "%s: a switch to the contents page and back" % engine)
 
         # 終了, then the pointer and the keys go on where the program was.
         program.click(window["roles"]["exit"])
@@ -112,13 +118,12 @@ def part_console(site):
             program.mouse("mouseMoved", x + dx, y, "none")
         program.key("a", "KeyA", "a", key_code=65)
         program.settle()
-        check(not console_problems(page), "%s: 終了 ends the program without an error" % engine)
+        check_clean(page, "%s: 終了 ends the program without an error" % engine)
 
         page.evaluate("document.getElementById('again').click()")
         program.wait_caption("面積1")
         program.settle(1)
-        problems = console_problems(page)
-        check(not problems, "%s: はじめから starts again cleanly%s" % (engine, "".join("\n    " + p for p in problems)))
+        check_clean(page, "%s: はじめから starts again cleanly" % engine)
         page.close()
         stop_browsers()
 
