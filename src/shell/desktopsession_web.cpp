@@ -72,10 +72,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         // In a tab the end page is the program's end, and Qt is not asked to
         // quit: exec() never returns here (the browser's own loop runs the
-        // events), and by then the frame of main()'s call to it is undone
+        // events), and the frame of main()'s call to it is undone by then
         // (emscripten restores the stack where an exception may pass), so
-        // QCoreApplication::exit() would reach through the event loop that
-        // stood on it into whatever lies there now, and crash.
+        // QCoreApplication::exit() would write through the event loop that
+        // stood on it into whatever lies there now.
         if (watched == qApp && event->type() == QEvent::Quit)
             return true;
         // A switch hides one window and shows the next in one go; only

@@ -9,13 +9,13 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QPainter>
 #include <QStyleHints>
 #include <QToolTip>
-#include <QInputMethodEvent>
 #include <QTouchEvent>
 #include <QValidator>
 
