@@ -646,7 +646,7 @@ void PagesTest::marksCompareTexts_data() {
     row("page01", "trailing blank") << square7 << 0 << "49 " << "×";
     row("page01", "leading zero") << square7 << 0 << "049" << "×";
     row("page01", "plus sign") << square7 << 0 << "+49" << "×";
-    row("page01", "full-width digits") << square7 << 0 << "４９" << "×";
+    row("page01", "full-width digits") << square7 << 0 << "４９" << "○";
     row("page01", "0 before any draw, the other answer empty") << L{} << 1 << "0" << "○";
     // Page 2: upper 1 and 1 give 0.5, lower 5 and 7 give 17.5.
     const L half{1000, 500, 700};
@@ -657,20 +657,20 @@ void PagesTest::marksCompareTexts_data() {
     row("page02", "17.50") << half << 1 << "17.50" << "×";
     row("page02", "trailing blank") << half << 1 << "17.5 " << "×";
     row("page02", "leading blank") << half << 1 << " 17.5" << "×";
-    row("page02", "full-width digits") << half << 1 << "１７.５" << "×";
+    row("page02", "full-width and half-width") << half << 1 << "１７.５" << "○";
     row("page02", "rounded down") << half << 1 << "17" << "×";
     // Page 3: radius 5 gives 78.5, diameter 1 gives 0.785.
     const L circles{500, 1000};
     row("page03", "78.5") << circles << 0 << "78.5" << "○";
     row("page03", "78.50") << circles << 0 << "78.50" << "×";
-    row("page03", "full-width 78.5") << circles << 0 << "７８．５" << "×";
+    row("page03", "full-width 78.5") << circles << 0 << "７８．５" << "○";
     row("page03", "0.785") << circles << 1 << "0.785" << "○";
     row("page03", ".785 without its leading zero") << circles << 1 << ".785" << "×";
     row("page03", "0.79 rounded") << circles << 1 << "0.79" << "×";
     // Page 4: top side 9 gives 110, parallelogram height 9 gives 99.
     row("page04", "110") << L{900, 900} << 0 << "110" << "○";
     row("page04", "110.0") << L{900, 900} << 0 << "110.0" << "×";
-    row("page04", "full-width 110") << L{900, 900} << 0 << "１１０" << "×";
+    row("page04", "full-width 110") << L{900, 900} << 0 << "１１０" << "○";
     row("page04", "99") << L{900, 900} << 1 << "99" << "○";
     row("page04", "099") << L{900, 900} << 1 << "099" << "×";
     // Page 5: x 9 gives 121.5.
@@ -678,7 +678,7 @@ void PagesTest::marksCompareTexts_data() {
     row("page05", "trailing zero") << L{900, 500} << 0 << "121.50" << "×";
     row("page05", "trailing blank") << L{900, 500} << 0 << "121.5 " << "×";
     row("page05", "rounded") << L{900, 500} << 0 << "122" << "×";
-    row("page05", "full-width digits") << L{900, 500} << 0 << "１２１.５" << "×";
+    row("page05", "full-width digits") << L{900, 500} << 0 << "１２１.５" << "○";
     // Page 6: w 1 gives 6.5325, the double 6.532500000000001.
     row("page06", "shown digits") << L{100, 500} << 0 << "6.5325" << "○";
     row("page06", "rounded") << L{100, 500} << 0 << "6.53" << "×";
@@ -695,14 +695,14 @@ void PagesTest::marksCompareTexts_data() {
     row("page08", "rounded") << L{750} << 0 << "111.97" << "×";
     row("page08", "trailing zero") << L{750} << 0 << "111.9650" << "×";
     row("page08", "trailing blank") << L{750} << 0 << "111.965 " << "×";
-    row("page08", "full-width digits") << L{750} << 0 << "１１１．９６５" << "×";
+    row("page08", "full-width digits") << L{750} << 0 << "１１１．９６５" << "○";
     row("page08", "empty before any draw") << L{} << 0 << "" << "×";
     row("page08", "0 before any draw") << L{} << 0 << "0" << "○";
     // Page 9: d 7 gives 398.125, d 1 gives 8.125.
     row("page09", "exact") << L{750} << 0 << "398.125" << "○";
     row("page09", "rounded") << L{750} << 0 << "398.13" << "×";
     row("page09", "trailing blank") << L{750} << 0 << "398.125 " << "×";
-    row("page09", "full-width digits") << L{750} << 0 << "３９８．１２５" << "×";
+    row("page09", "full-width digits") << L{750} << 0 << "３９８．１２５" << "○";
     row("page09", "leading zero") << L{1000} << 0 << "08.125" << "×";
     row("page09", "empty before any draw") << L{} << 0 << "" << "×";
     row("page09", "0 before any draw") << L{} << 0 << "0" << "○";
@@ -710,13 +710,14 @@ void PagesTest::marksCompareTexts_data() {
     row("page10", "exact") << L{750} << 0 << "1813" << "○";
     row("page10", "decimal zero") << L{750} << 0 << "1813.0" << "×";
     row("page10", "trailing blank") << L{750} << 0 << "1813 " << "×";
-    row("page10", "full-width digits") << L{750} << 0 << "１８１３" << "×";
+    row("page10", "full-width digits") << L{750} << 0 << "１８１３" << "○";
     row("page10", "empty before any draw") << L{} << 0 << "" << "×";
     row("page10", "0 before any draw") << L{} << 0 << "0" << "○";
 }
 
 // The answer label's text against the box's text, character for character;
-// a slot left empty is wrong. The answers stay hidden.
+// a slot left empty is wrong. The answers stay hidden. Full-width digits are
+// the digits the pupil meant: the box holds them as ASCII.
 void PagesTest::marksCompareTexts() {
     QFETCH(int, number);
     QFETCH(QList<int>, draws);
@@ -727,7 +728,9 @@ void PagesTest::marksCompareTexts() {
     v.drawWith(draws);
     v.type(v.def.problems.at(size_t(slot)).answer, typed);
     v.grade();
-    QCOMPARE(v.answerBox(size_t(slot))->text(), typed);
+    // A right answer stands in the box as the answer label shows it, however
+    // it was typed; a wrong one as it was typed.
+    QCOMPARE(v.answerBox(size_t(slot))->text(), mark == QString("○") ? v.answer(size_t(slot)) : typed);
     for (size_t i = 0; i < v.def.problems.size(); ++i) {
         QCOMPARE(v.mark(i), i == size_t(slot) ? mark : QString("×"));
         QVERIFY(!v.item(v.def.problems[i].answerLabel)->isVisible());

@@ -9,6 +9,7 @@
 #include "support/pagetesting.h"
 #include "windowframe.h"
 
+#include <QClipboard>
 #include <QFontInfo>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -64,7 +65,20 @@ std::vector<BoxCase> boxCases() {
     };
 }
 
+// Text arriving from an input method, as a Japanese IME commits it; with a
+// preedit, the composition the pupil went on to after the commit.
+void commit(QWidget *box, const QString &text, const QString &preedit = {}) {
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(box, &event);
+}
+
+// The ways text enters a box.
+enum class Entry { KeyEvents, Commit, CommitWhileComposing, PasteKeys, PasteSlot, SetText };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Entry)
 
 class ToolkitTest : public QObject {
     Q_OBJECT
@@ -83,8 +97,12 @@ private slots:
     void maximumLength();
     void stacking();
     void frameHoldsItsClient();
+    void oneWindowForScreenReaders_data();
+    void oneWindowForScreenReaders();
     void boxesHintNumberEntry_data();
     void boxesHintNumberEntry();
+    void boxesFoldFullWidthNumbers_data();
+    void boxesFoldFullWidthNumbers();
     void everyPageBoxHintsNumberEntry_data() { testing::addPages(); }
     void everyPageBoxHintsNumberEntry();
     void holdOutlivesAMessage_data();
@@ -323,6 +341,27 @@ void ToolkitTest::frameHoldsItsClient() {
     QTRY_VERIFY(frame.isNull());
 }
 
+void ToolkitTest::oneWindowForScreenReaders_data() {
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("on the screen itself") << false;
+    QTest::newRow("held by a frame") << true;
+}
+
+// A screen reader finds the window by its caption, whether the layout window
+// is on the screen itself (X11, Windows) or a frame holds it (Wayland), and
+// no second window around the controls.
+void ToolkitTest::oneWindowForScreenReaders() {
+    QFETCH(bool, framed);
+    std::unique_ptr<WindowFrame> frame;
+    const std::vector<Control> controls{box("Text1", {0, 0, 900, 375})};
+    auto w = framed ? framedWindow(controls, frame) : window(controls);
+    QVERIFY(w);
+    QCOMPARE(testing::windowsAround(w->box("Text1")), QStringList{QStringLiteral("test")});
+    QAccessibleInterface *top = QAccessible::queryAccessibleInterface(w->window());
+    QCOMPARE(top->role(), QAccessible::Window);
+    QVERIFY(QAccessible::queryAccessibleInterface(qApp)->indexOfChild(top) >= 0);
+}
+
 void ToolkitTest::boxesHintNumberEntry_data() {
     QTest::addColumn<int>("index");
     const auto cases = boxCases();
@@ -341,6 +380,82 @@ void ToolkitTest::boxesHintNumberEntry() {
     const auto hints = Qt::InputMethodHints(b->inputMethodQuery(Qt::ImHints).toInt());
     QCOMPARE(hints & kNumberHints, kNumberHints);
     QVERIFY(b->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+void ToolkitTest::boxesFoldFullWidthNumbers_data() {
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("shown");
+    const struct {
+        const char *name;
+        Entry entry;
+    } entries[] = {
+        {"key text", Entry::KeyEvents},
+        {"commit", Entry::Commit},
+        {"commit, composing on", Entry::CommitWhileComposing},
+        {"Ctrl+V", Entry::PasteKeys},
+        {"paste()", Entry::PasteSlot},
+        {"setText", Entry::SetText},
+    };
+    const struct {
+        const char *name;
+        int maxLength;
+        QString entered;
+        QString shown;
+    } texts[] = {
+        {"every digit", 0, "０１２３４５６７８９", "0123456789"},
+        {"signs", 0, "－１．５Ｅ＋３，２ｅ－４", "-1.5E+3，2e-4"},
+        {"other text as it was", 0, "１２ｃｍ　ＡＢ", "12ｃｍ　ＡＢ"},
+        {"half-width and kana as they were", 0, "3.5じゅう", "3.5じゅう"},
+        {"limit 2", 2, "１２３", "12"},
+    };
+    for (const auto &e : entries)
+        for (const auto &t : texts)
+            QTest::addRow("%s: %s", e.name, t.name) << e.entry << t.maxLength << t.entered << t.shown;
+}
+
+// Grading compares texts, so a full-width area is right only if the box holds
+// the ASCII digits; everything else is kept as it came.
+void ToolkitTest::boxesFoldFullWidthNumbers() {
+    QFETCH(Entry, entry);
+    QFETCH(int, maxLength);
+    QFETCH(QString, entered);
+    QFETCH(QString, shown);
+    auto w = window({box("Text1", {0, 0, 1800, 375}).maxLen(maxLength)});
+    QVERIFY(w);
+    QLineEdit *b = w->box("Text1");
+    b->setFocus();
+    switch (entry) {
+    case Entry::KeyEvents:
+        // An input method in its direct full-width mode types each character.
+        for (const QChar ch : entered) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(b, &press);
+            QCoreApplication::sendEvent(b, &release);
+        }
+        break;
+    case Entry::Commit: commit(b, entered); break;
+    case Entry::CommitWhileComposing: commit(b, entered, QStringLiteral("５")); break;
+    case Entry::PasteKeys:
+        QGuiApplication::clipboard()->setText(entered);
+        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Entry::PasteSlot:
+        QGuiApplication::clipboard()->setText(entered);
+        b->paste();
+        break;
+    case Entry::SetText: b->setText(entered); break;
+    }
+    QCOMPARE(b->text(), shown);
+    if (entry == Entry::Commit || entry == Entry::CommitWhileComposing) {
+        // Folded in the event, not by setting the text anew, which would clear
+        // the undo history and reset the input method amid its composition.
+        QVERIFY(b->isUndoAvailable());
+        b->undo();
+        QCOMPARE(b->text(), QString());
+    }
 }
 
 // The hints hold on every page while it is used: after each of its draws

@@ -62,12 +62,22 @@ void fit() {
     }
 }
 
+// Watches the main windows for the drill's end, and the application for
+// its quitting.
 class EndWatch : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
+        // In a tab the end page is the program's end, and Qt is not asked to
+        // quit: exec() never returns here (the browser's own loop runs the
+        // events), and the frame of main()'s call to it is undone by then
+        // (emscripten restores the stack where an exception may pass), so
+        // QCoreApplication::exit() would write through the event loop that
+        // stood on it into whatever lies there now.
+        if (watched == qApp && event->type() == QEvent::Quit)
+            return true;
         // A switch hides one window and shows the next in one go; only
         // when no main window is left is the drill over.
         if (event->type() == QEvent::Hide)
@@ -82,7 +92,11 @@ protected:
 }  // namespace
 
 void prepareForSession(toolkit::LayoutWindow *window) {
-    static EndWatch *endWatch = new EndWatch(qApp);
+    static EndWatch *endWatch = [] {
+        auto *watch = new EndWatch(qApp);
+        qApp->installEventFilter(watch);
+        return watch;
+    }();
     // The tab is the frame: Qt draws no title bar or buttons of its own.
     window->setWindowFlag(Qt::FramelessWindowHint);
     window->installEventFilter(endWatch);

@@ -56,6 +56,7 @@ QWidget *LayoutWindow::make(const Control &c, bool hold) {
     case Kind::TextBox: {
         auto *e = new QLineEdit(this);
         setLimit(e, c.maxLength);
+        foldFullWidthNumbers(e);
         e->setText(QString::fromUtf8(c.caption));
         e->setFrame(c.isBordered);
         // Every box holds a length or an area, so input methods are asked for

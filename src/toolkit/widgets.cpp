@@ -4,10 +4,12 @@
 #include "widgets.h"
 
 #include "layoutwindow.h"
+#include "windowframe.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -15,6 +17,7 @@
 #include <QStyleHints>
 #include <QToolTip>
 #include <QTouchEvent>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -57,15 +60,71 @@ public:
     }
 };
 
+// The role follows the widget: a frame takes the window in after it is made.
+class LayoutWindowAccessible : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    QAccessible::Role role() const override { return widget()->isWindow() ? QAccessible::Window : QAccessible::Client; }
+};
+
 // Qt asks once for each class from the object's own up to QObject.
 QAccessibleInterface *toolkitAccessible(const QString &className, QObject *object) {
     if (className == QLatin1String(CaptionLabel::staticMetaObject.className()))
         return new CaptionLabelAccessible(static_cast<CaptionLabel *>(object));
-    // A plain QWidget window would be announced as a mere filler, not as a window.
+    // A plain QWidget window would be announced as a mere filler, not as a
+    // window. Where a frame of the program's own holds the layout window
+    // (Wayland), the frame is the window, named with the caption it shows,
+    // and the layout window is its client area, not a second window.
     if (className == QLatin1String(LayoutWindow::staticMetaObject.className()))
+        return new LayoutWindowAccessible(static_cast<QWidget *>(object));
+    if (className == QLatin1String(WindowFrame::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
 }
+
+// In place, each character for one: lengths, the cursor and an input
+// method's replacement range stay as they were.
+bool foldNumberForms(QString &text) {
+    bool folded = false;
+    for (QChar &c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= u'０' && u <= u'９') || u == u'．' || u == u'－' || u == u'＋' || u == u'Ｅ' || u == u'ｅ') {
+            c = QChar(char16_t(u - (u'０' - u'0')));
+            folded = true;
+        }
+    }
+    return folded;
+}
+
+// The line control hands every change of the text (keys, commits, paste,
+// drop, setText) to its validator and takes the text the validator leaves.
+// A commit is folded before that, in its event: a text the validator changes
+// is set anew, which clears the undo history and resets the input method,
+// and the reset would cancel a composition the pupil has just begun after
+// the commit.
+class NumberFolding : public QValidator {
+public:
+    explicit NumberFolding(QLineEdit *box) : QValidator(box) {
+        box->installEventFilter(this);
+        box->setValidator(this);
+    }
+
+    State validate(QString &text, int &) const override {
+        foldNumberForms(text);
+        return Acceptable;
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::InputMethod) {
+            auto *e = static_cast<QInputMethodEvent *>(event);
+            QString commit = e->commitString();
+            if (foldNumberForms(commit))
+                e->setCommitString(commit, e->replacementStart(), e->replacementLength());
+        }
+        return false;
+    }
+};
 
 void installToolkitAccessible() { QAccessible::installFactory(toolkitAccessible); }
 Q_CONSTRUCTOR_FUNCTION(installToolkitAccessible)
@@ -280,5 +339,7 @@ void HoldButton::mouseReleaseEvent(QMouseEvent *event) {
 void setLimit(QLineEdit *box, int maxLength) { box->setMaxLength(maxLength > 0 ? maxLength : kNoLimit); }
 
 int limit(const QLineEdit *box) { return box->maxLength() >= kNoLimit ? 0 : box->maxLength(); }
+
+void foldFullWidthNumbers(QLineEdit *box) { new NumberFolding(box); }
 
 }  // namespace toolkit

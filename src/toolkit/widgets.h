@@ -137,4 +137,10 @@ private:
 void setLimit(QLineEdit *box, int maxLength);
 int limit(const QLineEdit *box);
 
+// A box takes full-width digits and the full-width signs of numbers
+// (０-９ ． － ＋ Ｅ ｅ) as their ASCII forms, however they enter it: typed,
+// committed by an input method, pasted, dropped or set. A Japanese input mode
+// gives full-width digits, and the pupil meant the digits.
+void foldFullWidthNumbers(QLineEdit *box);
+
 }  // namespace toolkit

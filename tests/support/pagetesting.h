@@ -9,6 +9,7 @@
 #include "random.h"
 #include "registry.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
@@ -124,6 +125,17 @@ inline int numberOf(const char *unit) {
         if (std::strcmp(entries[i].unit, unit) == 0)
             return int(i + 1);
     qFatal("no page unit %s in the registry", unit);
+}
+
+// What a screen reader passes from `control` up to the application: the
+// names of the windows on the way, innermost first.
+inline QStringList windowsAround(QObject *control) {
+    QStringList names;
+    for (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(control); a && a->role() != QAccessible::Application;
+         a = a->parent())
+        if (a->role() == QAccessible::Window)
+            names << a->text(QAccessible::Name);
+    return names;
 }
 
 // A `number` column with a row for every page of the registry.

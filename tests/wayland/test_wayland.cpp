@@ -6,6 +6,7 @@
 #include "support/pagetesting.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
@@ -83,6 +84,8 @@ private slots:
     void controlsKeepTheirPlaces();
     void screenShowsTheCaptionAlone_data() { addMainWindowRows(false); }
     void screenShowsTheCaptionAlone();
+    void screenReadersFindTheCaption_data() { addMainWindowRows(true); }
+    void screenReadersFindTheCaption();
     void closeRequestUnloadsAndEnds();
 
 private:
@@ -192,6 +195,25 @@ void WaylandTest::screenShowsTheCaptionAlone() {
     const QFontMetrics caption(window->window()->font());
     QVERIFY2(lastMark < clientDrawn.left() + caption.horizontalAdvance(window->windowTitle()) + caption.height(),
              "something besides the caption in the title bar");
+    nav.end();
+}
+
+// The window on the screen is the frame; a screen reader finds it as the
+// window named with the main window's caption, as on X11, and no nameless
+// second window inside it around the controls.
+void WaylandTest::screenReadersFindTheCaption() {
+    QFETCH(int, target);
+    Navigator nav(random_);
+    nav.start();
+    QWidget *window = openMainWindow(nav, target);
+    QVERIFY(window);
+    QAccessibleInterface *top = QAccessible::queryAccessibleInterface(window->window());
+    QCOMPARE(top->role(), QAccessible::Window);
+    QCOMPARE(top->text(QAccessible::Name), window->windowTitle());
+    QVERIFY(QAccessible::queryAccessibleInterface(qApp)->indexOfChild(top) >= 0);
+    auto *someControl = window->findChild<QAbstractButton *>();
+    QVERIFY(someControl);
+    QCOMPARE(testing::windowsAround(someControl), QStringList{window->windowTitle()});
     nav.end();
 }
 
