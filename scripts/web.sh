@@ -4,7 +4,7 @@
 # Builds menseki for the browser (WebAssembly) with Debian's emscripten
 # against a minimal static Qt built from Debian's own qt6-base source, writes
 # the site (build-web/site/) and its zip, and proves the result in headless
-# Chromium. Safe to run again: Qt is built once into a cache folder outside
+# Chromium, WebKitGTK and Firefox. Safe to run again: Qt is built once into a cache folder outside
 # the tree and rebuilt only when its configuration changes.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -18,6 +18,8 @@ packages=(
   dpkg-dev ninja-build patch   # apt-get source unpacks with dpkg-source; Qt builds with ninja
   python3-fonttools            # cutting the embedded face down
   chromium python3-websocket   # the tests and the benchmark in a real browser
+  webkit2gtk-driver            # the tests in WebKitGTK, Safari's engine (WebDriver)
+  firefox-esr                  # and in Firefox (its own WebDriver BiDi)
   python3-pil                  # comparing the browser's pictures with the Linux build's
   librsvg2-bin                 # the site's icons from the program's SVG
 )
@@ -116,8 +118,10 @@ for f in $(find "$bw/site" -type f); do
 done
 
 # --- the site in a browser --------------------------------------------------
-step "Testing in headless Chromium"
-(cd "$bw" && ctest -L web --output-on-failure)
+# WebKitGTK and Firefox run in windows: on a virtual display.
+step "Testing in headless Chromium, WebKitGTK and Firefox"
+. "$root/scripts/xvfb.sh"
+(cd "$bw" && on_virtual_display ctest -L web --output-on-failure)
 
 # --- the web row of the benchmarks --------------------------------------------
 step "Benchmark: menseki beside a bare Qt window, in headless Chromium"
