@@ -27,7 +27,7 @@ import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Site  # noqa: E402
-from engine import ENGINES, Program, start  # noqa: E402
+from engine import ENGINES, MODIFIERS, Program, start  # noqa: E402
 
 CHROMEBOOK = (1366, 768)
 failures = []
@@ -79,9 +79,9 @@ def part_page(browser, site, args):
     check(program.control(first["mark"], window)["text"] == "×", "a wrong answer is marked ×")
     right = program.control(first["answerLabel"], window)["text"]
     program.click(first["answer"])
-    program.key("End", "End", key_code=35)
+    program.key("End")
     for _ in "0.5":
-        program.key("Backspace", "Backspace", key_code=8)
+        program.key("Backspace")
     program.type(right)
     program.click(roles["grade"])
     program.settle()
@@ -111,8 +111,8 @@ def part_page(browser, site, args):
         print("skipped the hold by touch: %s has no touch input" % browser.version)
 
     # Alt+V draws afresh: the boxes are filled and the marks gone.
-    program.key("Alt", "AltLeft", modifiers=1, key_code=18)
-    program.key("v", "KeyV", modifiers=1, key_code=86)
+    program.key("Alt", modifiers=MODIFIERS["Alt"])
+    program.key("v", modifiers=MODIFIERS["Alt"])
     program.settle()
     window = program.window()
     check(all(b["text"] for b in dimension_boxes(window)) and not program.control(first["mark"], window)["visible"],
