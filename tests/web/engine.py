@@ -131,6 +131,14 @@ def needs_display(engine):
                            % engine)
 
 
+def quiet_environment(folder):
+    """The environment of a browser in a window: without a session bus its
+    toolkit would start one of its own (dbus-launch), which outlives it;
+    told there is none, at a path that does not exist, it goes without."""
+    return {**os.environ, "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(folder, "no-session-bus"),
+            "NO_AT_BRIDGE": "1"}
+
+
 def start(engine, hosts=None):
     """The engine's browser. hosts: {"name:port" or "name": port} reached at
     that port of 127.0.0.1; no other name resolves."""

@@ -14,7 +14,7 @@ import time
 
 import websocket
 
-from engine import Browser, Tab, webdriver_key_actions, webdriver_pointer, webdriver_touch
+from engine import Browser, Tab, quiet_environment, webdriver_key_actions, webdriver_pointer, webdriver_touch
 
 # Nothing to fetch, report or check at start or later; pages opened by the
 # program stay at the address they were opened with (no upgrade to https).
@@ -46,7 +46,7 @@ PREFERENCES = {
     "extensions.systemAddon.update.enabled": False,
     "extensions.blocklist.enabled": False,
     "media.gmp-manager.updateEnabled": False,
-    "services.settings.server": "",
+    "network.dns.forceResolve": "127.0.0.1",   # no name is looked up
     "network.captive-portal-service.enabled": False,
     "network.connectivity-service.enabled": False,
     "network.dns.disablePrefetch": True,
@@ -151,7 +151,8 @@ class Firefox(Browser):
                 f.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
         self.process = subprocess.Popen(["firefox-esr", "--remote-debugging-port=0", "--profile", self.profile,
                                          "--no-remote", "--new-instance", "about:blank"],
-                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                        env=quiet_environment(self.profile))
         self.next_id = 0
         self.ws = None
         try:

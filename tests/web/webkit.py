@@ -25,7 +25,7 @@ import urllib.error
 import urllib.parse
 import urllib.request
 
-from engine import Browser, Tab, webdriver_key_actions, webdriver_pointer
+from engine import Browser, Tab, quiet_environment, webdriver_key_actions, webdriver_pointer
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 ERRORS_KEY = "menseki-test-errors"
@@ -204,7 +204,7 @@ class WebKit(Browser):
             ("HOME", ""), ("XDG_CACHE_HOME", "cache"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"))}
         environment["GDK_SCALE"] = str(scale)
         self.process = subprocess.Popen(["WebKitWebDriver", "--port=%d" % self.port], stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL, env={**os.environ, **environment})
+                                        stderr=subprocess.DEVNULL, env={**quiet_environment(self.home), **environment})
         try:
             end = time.monotonic() + 30
             while not self.ready():
