@@ -42,7 +42,8 @@ RECORDER = ("<script>(() => { const keep = (text) => { const kept = JSON.parse(s
 class Proxy:
     """What MiniBrowser reaches: pages of 127.0.0.1 and of the mapped names
     (hosts: {"name": port} at that port of 127.0.0.1), each HTML page with
-    the recorder first; every other name fails as if it did not resolve."""
+    the recorder before its first script; every other name fails as if it
+    did not resolve."""
 
     def __init__(self, hosts):
         hosts = dict(hosts or {})
@@ -167,9 +168,10 @@ class Window(Tab):
             return kept
         try:
             return kept + self.evaluate("(() => { const kept = JSON.parse(sessionStorage.getItem('%s') || '[]');"
-                                 " sessionStorage.removeItem('%s'); return kept; })()" % (ERRORS_KEY, ERRORS_KEY))
+                                        " sessionStorage.removeItem('%s'); return kept; })()"
+                                        % (ERRORS_KEY, ERRORS_KEY))
         except RuntimeError:
-            return []   # a page without storage: not one the proxy passed on
+            return kept   # a page without storage: not one the proxy passed on
 
     def close(self):
         pass
