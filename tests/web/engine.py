@@ -54,33 +54,8 @@ def webdriver_key(key):
     return KEYS[key][2] if key in KEYS else key
 
 
-def webdriver_key_actions(kind, key, modifiers):
-    """A key going down with its modifiers going down first, or up with
-    them going up after it."""
-    held = [webdriver_key(m) for m, bit in MODIFIERS.items() if modifiers & bit and m != key]
-    if kind == "down":
-        return [{"type": "keyDown", "value": v} for v in held + [webdriver_key(key)]]
-    return [{"type": "keyUp", "value": v} for v in [webdriver_key(key)] + held[::-1]]
-
-
-def webdriver_pointer(kind, x, y):
-    """A mouse event as WebDriver's pointer actions: a move to the point,
-    then the button going down or up there."""
-    actions = [{"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"}]
-    if kind == "mousePressed":
-        actions.append({"type": "pointerDown", "button": 0})
-    elif kind == "mouseReleased":
-        actions.append({"type": "pointerUp", "button": 0})
-    return actions
-
-
-def webdriver_touch(kind, points):
-    """touchStart, touchMove or touchEnd of one finger as pointer actions."""
-    if kind == "touchEnd":
-        return [{"type": "pointerUp", "button": 0}]
-    (x, y), = points
-    move = [{"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"}]
-    return move + ([{"type": "pointerDown", "button": 0}] if kind == "touchStart" else [])
+def webdriver_move(x, y):
+    return {"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"}
 
 
 class Tab:
@@ -101,6 +76,41 @@ class Tab:
                 return value
             time.sleep(0.05)
         raise TimeoutError("the page never had " + expression)
+
+
+class WebDriverTab(Tab):
+    """A tab whose input is WebDriver's actions (classic or BiDi): an
+    engine's tab implements actions(source)."""
+
+    def mouse(self, kind, x, y, button="left"):
+        """A move to the point, then the button going down or up there."""
+        actions = [webdriver_move(x, y)]
+        if kind == "mousePressed":
+            actions.append({"type": "pointerDown", "button": 0})
+        elif kind == "mouseReleased":
+            actions.append({"type": "pointerUp", "button": 0})
+        self.actions({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": actions})
+
+    def key(self, kind, key, modifiers=0, text=None, code=None, windows_code=None):
+        """The key going down with its modifiers going down first, or up with
+        them going up after it."""
+        held = [webdriver_key(m) for m, bit in MODIFIERS.items() if modifiers & bit and m != key]
+        if kind == "down":
+            actions = [{"type": "keyDown", "value": v} for v in held + [webdriver_key(key)]]
+        else:
+            actions = [{"type": "keyUp", "value": v} for v in [webdriver_key(key)] + held[::-1]]
+        self.actions({"type": "key", "id": "keyboard", "actions": actions})
+
+    def touch(self, kind, points):
+        """touchStart, touchMove or touchEnd of one finger."""
+        if kind == "touchEnd":
+            actions = [{"type": "pointerUp", "button": 0}]
+        else:
+            (x, y), = points
+            actions = [webdriver_move(x, y)] + ([{"type": "pointerDown", "button": 0}]
+                                                if kind == "touchStart" else [])
+        self.actions({"type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"},
+                      "actions": actions})
 
 
 class Browser:

@@ -14,7 +14,7 @@ import time
 
 import websocket
 
-from engine import Browser, Tab, quiet_environment, webdriver_key_actions, webdriver_pointer, webdriver_touch
+from engine import Browser, WebDriverTab, quiet_environment
 
 # Nothing to fetch, report or check at start or later; pages opened by the
 # program stay at the address they were opened with (no upgrade to https).
@@ -72,7 +72,7 @@ def remote_value(value):
     return data
 
 
-class Context(Tab):
+class Context(WebDriverTab):
     """A top-level browsing context."""
 
     can_touch = True
@@ -101,17 +101,6 @@ class Context(Tab):
 
     def actions(self, source):
         self.call("input.performActions", context=self.context, actions=[source])
-
-    def mouse(self, kind, x, y, button="left"):
-        self.actions({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
-                      "actions": webdriver_pointer(kind, x, y)})
-
-    def key(self, kind, key, modifiers=0, text=None, code=None, windows_code=None):
-        self.actions({"type": "key", "id": "keyboard", "actions": webdriver_key_actions(kind, key, modifiers)})
-
-    def touch(self, kind, points):
-        self.actions({"type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"},
-                      "actions": webdriver_touch(kind, points)})
 
     def screenshot(self, clip=None):
         """PNG at the device's pixels; clip: x, y, width, height in CSS pixels."""

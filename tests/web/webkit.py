@@ -25,7 +25,7 @@ import urllib.error
 import urllib.parse
 import urllib.request
 
-from engine import Browser, Tab, quiet_environment, webdriver_key_actions, webdriver_pointer
+from engine import Browser, WebDriverTab, quiet_environment
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 ERRORS_KEY = "menseki-test-errors"
@@ -103,7 +103,7 @@ class Proxy:
         self.thread.join(10)
 
 
-class Window(Tab):
+class Window(WebDriverTab):
     """A top-level browsing context of the session (WebDriver's window)."""
 
     def __init__(self, browser, handle):
@@ -141,13 +141,6 @@ class Window(Tab):
 
     def actions(self, source):
         self.command("POST", "/actions", {"actions": [source]})
-
-    def mouse(self, kind, x, y, button="left"):
-        self.actions({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
-                      "actions": webdriver_pointer(kind, x, y)})
-
-    def key(self, kind, key, modifiers=0, text=None, code=None, windows_code=None):
-        self.actions({"type": "key", "id": "keyboard", "actions": webdriver_key_actions(kind, key, modifiers)})
 
     def screenshot(self, clip=None):
         """PNG at the device's pixels; clip: x, y, width, height in CSS pixels."""
