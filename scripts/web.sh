@@ -4,7 +4,7 @@
 # Builds menseki for the browser (WebAssembly) with Debian's emscripten
 # against a minimal static Qt built from Debian's own qt6-base source, writes
 # the site (build-web/site/) and its zip, and proves the result in headless
-# Chromium. Safe to run again: Qt is built once into a cache folder outside
+# Chromium, WebKitGTK and Firefox. Safe to run again: Qt is built once into a cache folder outside
 # the tree and rebuilt only when its configuration changes.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -18,6 +18,8 @@ packages=(
   dpkg-dev ninja-build patch   # apt-get source unpacks with dpkg-source; Qt builds with ninja
   python3-fonttools            # cutting the embedded face down
   chromium python3-websocket   # the tests and the benchmark in a real browser
+  webkit2gtk-driver            # the tests in WebKitGTK, Safari's engine (WebDriver)
+  firefox-esr                  # and in Firefox (its own WebDriver BiDi)
   python3-pil                  # comparing the browser's pictures with the Linux build's
   librsvg2-bin                 # the site's icons from the program's SVG
 )
@@ -33,8 +35,10 @@ export CMAKE_BUILD_PARALLEL_LEVEL="$jobs" CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL
 
 # --- menseki for WebAssembly, tested in headless Chromium --------------------
 bw="$root/build-web"
-step "The workflow web: building into $bw and testing the site in headless Chromium"
-(cd "$root" && cmake --workflow --preset web)
+# WebKitGTK and Firefox run in windows: the tests run on a virtual display.
+step "The workflow web: building into $bw and testing the site in Chromium, WebKitGTK and Firefox"
+. "$root/scripts/xvfb.sh"
+(cd "$root" && on_virtual_display cmake --workflow --preset web)
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bw/CMakeCache.txt")"
 printf '  menseki.wasm: %s bytes, %s gzip -9\n' "$(stat -c %s "$bw/site/menseki.wasm")" \
   "$(gzip -9 -c "$bw/site/menseki.wasm" | wc -c)"

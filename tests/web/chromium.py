@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A small client of Chromium's DevTools protocol for the web tests and the
 # benchmark: a headless Chromium with a fresh profile, the site served from
-# 127.0.0.1, and real mouse, key and touch events sent to the page.
+# 127.0.0.1, and real mouse, key and touch events sent to the page. Its tab
+# and browser are the web tests' engine interface (engine.py) too.
+import base64
 import http.server
 import json
 import os
@@ -14,6 +16,8 @@ import time
 import urllib.request
 
 import websocket
+
+from engine import Browser, Tab, key_code
 
 
 class Site:
@@ -53,13 +57,16 @@ class Site:
             self.server = None
 
 
-class Page:
+class Page(Tab):
     """One tab, through its own DevTools connection."""
+
+    can_touch = True
 
     def __init__(self, ws_url):
         self.ws = websocket.create_connection(ws_url, timeout=60, suppress_origin=True)
         self.next_id = 0
         self.events = []
+        self.errors = []
 
     def call(self, method, **params):
         self.next_id += 1
@@ -71,6 +78,23 @@ class Page:
                     raise RuntimeError("%s: %s" % (method, message["error"]))
                 return message.get("result", {})
             self.events.append(message)
+            self.keep_error(message)
+
+    def keep_error(self, message):
+        method, params = message.get("method"), message.get("params", {})
+        if method == "Runtime.exceptionThrown":
+            details = params["exceptionDetails"]
+            self.errors.append("%s %s" % (details.get("text", ""), details.get("exception", {}).get(
+                "description", "")))
+        elif method == "Runtime.consoleAPICalled" and params["type"] in ("error", "assert"):
+            self.errors.append("console.%s: %s" % (params["type"], " ".join(
+                str(a.get("value", a.get("description", ""))) for a in params["args"])))
+
+    def read_errors(self):
+        if self.ws.connected:
+            self.call("Runtime.evaluate", expression="0")  # reads the events that came meanwhile
+        errors, self.errors = self.errors, []
+        return errors
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
@@ -78,28 +102,50 @@ class Page:
             raise RuntimeError("%s: %s" % (expression, result["exceptionDetails"]))
         return result["result"].get("value")
 
-    def wait_for(self, expression, timeout=60):
-        """Waits until the expression is true in the page; returns its value."""
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            try:
-                value = self.evaluate(expression)
-            except RuntimeError:
-                value = None
-            if value:
-                return value
-            time.sleep(0.05)
-        raise TimeoutError("the page never had " + expression)
+    def navigate(self, url):
+        self.call("Page.navigate", url=url)
+
+    def set_viewport(self, width, height, scale=1):
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=scale, mobile=False)
+
+    def mouse(self, kind, x, y, button="left"):
+        self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
+                  buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+
+    def key(self, kind, key, modifiers=0, text=None, code=None, windows_code=None):
+        known_code, known_windows_code = key_code(key)
+        common = {"key": key, "code": code or known_code, "modifiers": modifiers,
+                  "windowsVirtualKeyCode": windows_code or known_windows_code}
+        if kind == "down":
+            if text is None:
+                text = key if len(key) == 1 and not modifiers & ~8 else ""
+            self.call("Input.dispatchKeyEvent", type="keyDown", text=text, **common)
+        else:
+            self.call("Input.dispatchKeyEvent", type="keyUp", **common)
+
+    def touch(self, kind, points):
+        self.call("Input.dispatchTouchEvent", type=kind, touchPoints=[{"x": x, "y": y} for x, y in points])
+
+    def screenshot(self, clip=None):
+        """PNG at the device's pixels; clip: x, y, width, height in CSS pixels."""
+        params = {"format": "png"}
+        if clip:
+            params["clip"] = {**clip, "scale": 1}
+        return base64.b64decode(self.call("Page.captureScreenshot", **params)["data"])
 
     def close(self):
         self.ws.close()
 
 
-class Chromium:
+class Chromium(Browser):
     """Debian's chromium, headless, with a profile of its own."""
+
+    name = "chromium"
 
     def __init__(self, hosts=None):
         """hosts: {"name": port} reached at that port of 127.0.0.1; no other name resolves."""
+        super().__init__()
         self.profile = tempfile.mkdtemp(prefix="menseki-chromium-")
         arguments = ["chromium", "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -120,6 +166,8 @@ class Chromium:
                 raise RuntimeError("chromium did not start")
             time.sleep(0.05)
         self.port = int(open(port_file).read().split("\n")[0])
+        with urllib.request.urlopen("http://127.0.0.1:%d/json/version" % self.port, timeout=10) as r:
+            self.version = "Chromium " + json.load(r)["Browser"].split("/")[-1]
 
     def targets(self):
         with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % self.port, timeout=10) as r:
@@ -127,9 +175,9 @@ class Chromium:
 
     def first_page(self, width, height, scale=1):
         page = Page(self.targets()[0]["webSocketDebuggerUrl"])
+        self.tabs.append(page)
         # The viewport is fixed before anything loads, so Qt sizes its canvas once.
-        page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                  deviceScaleFactor=scale, mobile=False)
+        page.set_viewport(width, height, scale)
         page.call("Page.enable")
         page.call("Runtime.enable")
         return page
@@ -143,75 +191,3 @@ class Chromium:
                 self.process.kill()
                 self.process.wait(10)
         shutil.rmtree(self.profile, ignore_errors=True)
-
-
-class Program:
-    """menseki in a page: finds controls by role through the program's own
-    account of its shown window, and presses them as a pupil would."""
-
-    def __init__(self, page):
-        self.page = page
-
-    def window(self, timeout=60):
-        text = self.page.wait_for("(() => { const m = loader.module();"
-                                  " return m && m.mensekiInspect && JSON.parse(m.mensekiInspect()).window"
-                                  " && m.mensekiInspect(); })()", timeout)
-        return json.loads(text)["window"]
-
-    def wait_caption(self, caption, timeout=60):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            w = self.window(timeout)
-            if w["caption"] == caption:
-                return w
-            time.sleep(0.05)
-        raise TimeoutError("no window " + caption)
-
-    def canvas(self):
-        return self.page.evaluate("(() => { const r = canvas.getBoundingClientRect();"
-                                  " return {x: r.left, y: r.top, width: r.width, height: r.height}; })()")
-
-    def control(self, name, window=None):
-        window = window or self.window()
-        for c in window["controls"]:
-            if c["name"] == name:
-                return c
-        raise KeyError(name)
-
-    def centre(self, name, window=None):
-        """The control's centre in the page's CSS pixels."""
-        window = window or self.window()
-        c = self.control(name, window)
-        box = self.canvas()
-        scale = box["width"] / window["width"]
-        return box["x"] + (c["x"] + c["width"] / 2) * scale, box["y"] + (c["y"] + c["height"] / 2) * scale
-
-    def mouse(self, kind, x, y, button="left"):
-        self.page.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
-                       buttons=1 if kind == "mousePressed" else 0, clickCount=1)
-
-    def click(self, name, window=None):
-        x, y = self.centre(name, window)
-        self.mouse("mouseMoved", x, y, "none")
-        self.mouse("mousePressed", x, y)
-        self.mouse("mouseReleased", x, y)
-
-    def touch(self, kind, name=None):
-        points = []
-        if name:
-            x, y = self.centre(name)
-            points = [{"x": x, "y": y}]
-        self.page.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
-
-    def key(self, key, code, text="", modifiers=0, key_code=0):
-        common = {"key": key, "code": code, "modifiers": modifiers, "windowsVirtualKeyCode": key_code}
-        self.page.call("Input.dispatchKeyEvent", type="keyDown", text=text, **common)
-        self.page.call("Input.dispatchKeyEvent", type="keyUp", **common)
-
-    def type(self, text):
-        for ch in text:
-            code = "Digit" + ch if ch.isdigit() else ("Period" if ch == "." else "Key" + ch.upper())
-            self.key(ch, code, ch, key_code=ord(ch.upper()) if ch != "." else 190)
-
-    def settle(self, seconds=0.3):
-        time.sleep(seconds)

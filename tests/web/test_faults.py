@@ -16,7 +16,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium import Chromium, Program, Site  # noqa: E402
+from chromium import Chromium, Site  # noqa: E402
+from engine import Program  # noqa: E402
 
 CHROMEBOOK = (1366, 768)
 failures = []

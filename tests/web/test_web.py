@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The menseki developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The site in headless Chromium, as a pupil meets it. One part per run:
+# The site in a browser engine, as a pupil meets it: headless Chromium,
+# WebKitGTK (Safari's engine) or Firefox, the last two in a window under
+# Xvfb. One part per run, in one engine:
 #   page      page 1 loads, a draw fills the boxes, answers are graded, the
 #             answer-check hold by mouse and by touch, Alt+V draws
 #   contents  the contents page and each of its page buttons
@@ -10,9 +12,11 @@
 #   offline   a second visit starts with the server stopped
 #   update    a new version of the site replaces the old one on the next visit
 #   pictures  page 1 and the contents page beside the Linux build's pictures
-#   test_web.py PART --site FOLDER --pictures DOCS --home-page ADDRESS
+# Whatever the part does, nothing may be logged as an error in the console:
+# no console error, uncaught exception or unhandled rejection.
+#   test_web.py PART --engine chromium|webkit|firefox --site FOLDER
+#               --pictures DOCS --home-page ADDRESS
 import argparse
-import base64
 import io
 import os
 import shutil
@@ -22,7 +26,8 @@ import time
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium import Chromium, Program, Site  # noqa: E402
+from chromium import Site  # noqa: E402
+from engine import ENGINES, MODIFIERS, Program, start  # noqa: E402
 
 CHROMEBOOK = (1366, 768)
 failures = []
@@ -34,9 +39,9 @@ def check(condition, what):
         failures.append(what)
 
 
-def open_site(chromium, site, viewport=CHROMEBOOK, scale=1):
-    page = chromium.first_page(*viewport, scale=scale)
-    page.call("Page.navigate", url=site.url + "index.html")
+def open_site(browser, site, viewport=CHROMEBOOK, scale=1):
+    page = browser.first_page(*viewport, scale=scale)
+    page.navigate(site.url + "index.html")
     program = Program(page)
     return page, program
 
@@ -46,8 +51,8 @@ def dimension_boxes(window):
     return [c for c in window["controls"] if c["kind"] == "box" and c["name"] not in answers and c["visible"]]
 
 
-def part_page(chromium, site, args):
-    page, program = open_site(chromium, site)
+def part_page(browser, site, args):
+    page, program = open_site(browser, site)
     window = program.wait_caption("面積1")
     check(page.evaluate("document.title") == "面積1", "the tab is titled with page 1's caption")
     roles = window["roles"]
@@ -74,9 +79,9 @@ def part_page(chromium, site, args):
     check(program.control(first["mark"], window)["text"] == "×", "a wrong answer is marked ×")
     right = program.control(first["answerLabel"], window)["text"]
     program.click(first["answer"])
-    program.key("End", "End", key_code=35)
+    program.key("End")
     for _ in "0.5":
-        program.key("Backspace", "Backspace", key_code=8)
+        program.key("Backspace")
     program.type(right)
     program.click(roles["grade"])
     program.settle()
@@ -95,24 +100,27 @@ def part_page(chromium, site, args):
     program.mouse("mouseReleased", x, y)
     program.settle()
     check(not program.control(label)["visible"], "and hide on its release")
-    program.touch("touchStart", roles["check"])
-    program.settle()
-    check(program.control(label)["visible"], "the answers show while a finger holds こたえあわせ")
-    program.touch("touchEnd")
-    program.settle()
-    check(not program.control(label)["visible"], "and hide when it lifts")
+    if page.can_touch:
+        program.touch("touchStart", roles["check"])
+        program.settle()
+        check(program.control(label)["visible"], "the answers show while a finger holds こたえあわせ")
+        program.touch("touchEnd")
+        program.settle()
+        check(not program.control(label)["visible"], "and hide when it lifts")
+    else:
+        print("skipped the hold by touch: %s has no touch input" % browser.version)
 
     # Alt+V draws afresh: the boxes are filled and the marks gone.
-    program.key("Alt", "AltLeft", modifiers=1, key_code=18)
-    program.key("v", "KeyV", modifiers=1, key_code=86)
+    program.key("Alt", modifiers=MODIFIERS["Alt"])
+    program.key("v", modifiers=MODIFIERS["Alt"])
     program.settle()
     window = program.window()
     check(all(b["text"] for b in dimension_boxes(window)) and not program.control(first["mark"], window)["visible"],
           "Alt+V draws")
 
 
-def part_contents(chromium, site, args):
-    page, program = open_site(chromium, site)
+def part_contents(browser, site, args):
+    page, program = open_site(browser, site)
     window = program.wait_caption("面積1")
     program.click(window["roles"]["contents"])
     contents = program.wait_caption("目次")
@@ -127,30 +135,30 @@ def part_contents(chromium, site, args):
         contents = program.wait_caption("目次")
 
 
-def part_homepage(chromium, site, args):
-    page, program = open_site(chromium, site)
+def part_homepage(browser, site, args):
+    page, program = open_site(browser, site)
     window = program.wait_caption("面積1")
     program.click(window["roles"]["contents"])
     contents = program.wait_caption("目次")
-    before = {t["id"] for t in chromium.targets()}
+    before = {t["id"] for t in browser.targets()}
     program.click(contents["roles"]["homePage"])
     end = time.monotonic() + 20
     opened = []
     while time.monotonic() < end and not opened:
-        opened = [t for t in chromium.targets() if t["id"] not in before]
+        opened = [t for t in browser.targets() if t["id"] not in before]
         time.sleep(0.1)
     check(len(opened) == 1, "the home-page button opens one new tab")
     urls = []
     end = time.monotonic() + 20
     while time.monotonic() < end and args.home_page not in urls:
-        urls = [t["url"] for t in chromium.targets() if t["id"] not in before]
+        urls = [t["url"] for t in browser.targets() if t["id"] not in before]
         time.sleep(0.1)
     check(args.home_page in urls, "at the home page %s (%s)" % (args.home_page, ", ".join(urls)))
     check(program.window()["caption"] == "目次", "the contents page stays")
 
 
-def part_end(chromium, site, args):
-    page, program = open_site(chromium, site)
+def part_end(browser, site, args):
+    page, program = open_site(browser, site)
     window = program.wait_caption("面積1")
     program.click(window["roles"]["exit"])
     page.wait_for("getComputedStyle(document.getElementById('ended')).display !== 'none'", 20)
@@ -169,8 +177,8 @@ def part_end(chromium, site, args):
     check(all(not b["text"] for b in dimension_boxes(window)), "and it starts again on page 1, afresh")
 
 
-def part_offline(chromium, site, args):
-    page, program = open_site(chromium, site)
+def part_offline(browser, site, args):
+    page, program = open_site(browser, site)
     program.wait_caption("面積1")
     # The service worker has kept the site once it is active.
     page.evaluate("navigator.serviceWorker.ready.then((r) => !!r.active)")
@@ -178,7 +186,7 @@ def part_offline(chromium, site, args):
     check(not page.evaluate("fetch('index.html', {cache: 'no-store'}).then(() => true, () => false)"
                             " .then((reached) => reached && navigator.serviceWorker.controller === null)"),
           "the server is gone")
-    page.call("Page.navigate", url=site.url + "index.html")
+    page.navigate(site.url + "index.html")
     window = program.wait_caption("面積1")
     check(page.evaluate("navigator.serviceWorker.controller !== null"),
           "a second visit with the server stopped is served by the service worker")
@@ -186,9 +194,9 @@ def part_offline(chromium, site, args):
           "and starts on page 1")
 
 
-def part_update(chromium, site, args):
+def part_update(browser, site, args):
     """A new version of the site replaces the old one on the next visit."""
-    page, program = open_site(chromium, site)
+    page, program = open_site(browser, site)
     program.wait_caption("面積1")
     page.evaluate("navigator.serviceWorker.ready.then((r) => !!r.active)")
     old = page.evaluate("caches.keys()")
@@ -201,12 +209,12 @@ def part_update(chromium, site, args):
         worker = f.read()
     with open(os.path.join(site.folder, "sw.js"), "w", encoding="utf-8") as f:
         f.write(worker.replace("const CACHE = 'menseki-", "const CACHE = 'menseki-next-", 1))
-    page.call("Page.navigate", url=site.url + "index.html")
+    page.navigate(site.url + "index.html")
     program.wait_caption("面積1")
     new = page.wait_for("caches.keys().then((k) => k.length == 1 && k[0].startsWith('menseki-next-') && k)", 60)
     check(len(old) == 1 and new != old, "the new version's cache replaces the old one: %s, then %s" % (old, new))
     site.stop()
-    page.call("Page.navigate", url=site.url + "index.html")
+    page.navigate(site.url + "index.html")
     program.wait_caption("面積1")
     check(page.evaluate("document.querySelector('meta[name=menseki-version]') !== null"),
           "and the next visit, without a network, gets the new page")
@@ -217,13 +225,11 @@ def picture(page, program, window):
     of the window's own size is the mean of the device pixels it covers."""
     from PIL import Image
     box = program.canvas()
-    shot = page.call("Page.captureScreenshot", format="png", clip={
-        "x": box["x"], "y": box["y"], "width": box["width"], "height": box["height"], "scale": 1})
-    full = Image.open(io.BytesIO(base64.b64decode(shot["data"]))).convert("RGB")
+    full = Image.open(io.BytesIO(page.screenshot(box))).convert("RGB")
     return full.resize((window["width"], window["height"]), Image.BOX), box["width"] / window["width"]
 
 
-def compare(name, web, linux_path, window):
+def compare(engine, name, web, linux_path, window):
     from PIL import Image, ImageChops, ImageStat
     linux = Image.open(linux_path).convert("RGB")
     check(web.size == linux.size, "%s: %dx%d in the browser, %dx%d on Linux" % (name, *web.size, *linux.size))
@@ -247,7 +253,8 @@ def compare(name, web, linux_path, window):
         area = sum((b[2] - b[0]) * (b[3] - b[1]) for b in bands)
         edge = edges / area / 255 * 100
         check(edge <= 5, "%s: %s %s at (%d, %d): its edges differ by %.2f %%" % (name, c["kind"], c["name"], x, y, edge))
-    web.save(os.path.join(os.environ.get("MENSEKI_WEB_PICTURES", "."), "web-" + os.path.basename(linux_path)))
+    web.save(os.path.join(os.environ.get("MENSEKI_WEB_PICTURES", "."),
+                          "web-%s-%s" % (engine, os.path.basename(linux_path))))
 
 
 def page_shows(page, expression, seconds=20):
@@ -279,10 +286,10 @@ def check_fit(page, program, window, viewport):
     return across
 
 
-def part_pictures(chromium, site, args):
+def part_pictures(browser, site, args):
     # A Chromebook and an iPad either way round, at a device pixel ratio of 2.
     for viewport in (CHROMEBOOK, (1024, 768), (768, 1024)):
-        page, program = open_site(chromium, site, viewport, scale=2)
+        page, program = open_site(browser, site, viewport, scale=2)
         window = program.wait_caption("面積1")
         scale = check_fit(page, program, window, viewport)
         print("        %dx%d: the window is scaled by %.3f" % (*viewport, scale))
@@ -294,8 +301,7 @@ def part_pictures(chromium, site, args):
         if viewport == (1024, 768):
             # The iPad turned: the window is fitted to the new tab and still
             # takes clicks; 目次 is in its lower right too.
-            page.call("Emulation.setDeviceMetricsOverride", width=768, height=1024, deviceScaleFactor=2,
-                      mobile=False)
+            page.set_viewport(768, 1024, 2)
             page.wait_for("(() => { const r = canvas.getBoundingClientRect();"
                           " return r.width <= 768 && Math.abs(r.top - (1024 - r.height) / 2) <= 1; })()")
             program.settle()
@@ -308,32 +314,32 @@ def part_pictures(chromium, site, args):
                   "%dx%d: 終了 takes a click" % viewport)
         page.close()
     # The pictures are taken on a Chromebook at a pixel ratio of 2.
-    page, program = open_site(chromium, site, CHROMEBOOK, scale=2)
+    page, program = open_site(browser, site, CHROMEBOOK, scale=2)
     window = program.wait_caption("面積1")
     program.settle(1)
     web, scale = picture(page, program, window)
     print("        page 1 is scaled by %.3f in a %dx%d tab" % (scale, *CHROMEBOOK))
-    compare("page 1", web, os.path.join(args.pictures, "page01.png"), window)
+    compare(browser.name, "page 1", web, os.path.join(args.pictures, "page01.png"), window)
     program.click(window["roles"]["contents"])
     contents = program.wait_caption("目次")
     program.settle(1)
     web, scale = picture(page, program, contents)
     print("        the contents page is scaled by %.3f" % scale)
-    compare("contents", web, os.path.join(args.pictures, "contents.png"), contents)
+    compare(browser.name, "contents", web, os.path.join(args.pictures, "contents.png"), contents)
     page.close()
     if args.write_picture:
         # The whole tab of a Chromebook at a pixel ratio of 1.
-        page, program = open_site(chromium, site)
+        page, program = open_site(browser, site)
         program.wait_caption("面積1")
         program.settle(1)
-        shot = page.call("Page.captureScreenshot", format="png")
         with open(args.write_picture, "wb") as f:
-            f.write(base64.b64decode(shot["data"]))
+            f.write(page.screenshot())
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("part", choices=["page", "contents", "homepage", "end", "offline", "update", "pictures"])
+    parser.add_argument("--engine", choices=ENGINES, default="chromium")
     parser.add_argument("--site", required=True)
     parser.add_argument("--pictures", required=True)
     parser.add_argument("--home-page", required=True)
@@ -347,11 +353,17 @@ def main():
     # The home page's host is the loopback server, where the new tab gets an
     # answer (a 404) and so keeps the address it was opened with.
     home = urllib.parse.urlsplit(args.home_page)
-    chromium = Chromium({home.netloc: site.server.server_address[1]})
+    browser = start(args.engine, {home.netloc: site.server.server_address[1]})
+    print("in %s" % browser.version)
     try:
-        globals()["part_" + args.part](chromium, site, args)
+        globals()["part_" + args.part](browser, site, args)
+        time.sleep(0.5)   # what the last step logs
+        errors = browser.errors()
+        check(not errors, "nothing is logged as an error in the console")
+        for text in sorted(set(errors), key=errors.index):
+            print("        logged %d times: %s" % (errors.count(text), "\n            ".join(text.splitlines()[:4])))
     finally:
-        chromium.stop()
+        browser.stop()
         site.stop()
         shutil.rmtree(scratch, ignore_errors=True)
     if failures:
