@@ -3,8 +3,8 @@
 // The learning record: the statements a visit leaves, the file that keeps
 // them through crashes and failures, and what --record and its exports
 // make of it.
-#include "support/pagetesting.h"
 #include "recorder.h"
+#include "record/visit.h"
 #include "registry.h"
 #include "store.h"
 
@@ -35,29 +35,6 @@ QString at(const QJsonObject &o, const QString &path) {
 
 QString verbName(const QJsonObject &statement) { return at(statement, QStringLiteral("verb.id")).section(QLatin1Char('/'), -1); }
 
-// Page 5, which has two slots and a hint: a draw, a grading with both
-// boxes empty, one with the first slot right, a hold of each hold button,
-// then the page goes. Returns the record it leaves.
-std::vector<record::StoredLine> visitPageFive(record::Store &store) {
-    record::Recorder recorder(store, kActor);
-    {
-        testing::PageVisit visit(pages::pageEntries()[4].definition());
-        recorder.watch(visit.page.get(), 5);
-        QList<int> draws;
-        for (int i = 0; i < 60; ++i)
-            draws << 300 + 7 * i;
-        visit.drawWith(draws);
-        visit.grade();
-        visit.type(visit.def.problems[0].answer, visit.answer(0));
-        visit.grade();
-        for (const char *hold : {visit.def.roles.check, visit.def.roles.hint}) {
-            QTest::mousePress(visit.button(hold), Qt::LeftButton);
-            QTest::mouseRelease(visit.button(hold), Qt::LeftButton);
-        }
-    }
-    return store.read();
-}
-
 }  // namespace
 
 class TestRecord : public QObject {
@@ -75,7 +52,7 @@ private slots:
 void TestRecord::aVisitsStatements() {
     QTemporaryDir dir;
     record::Store store(dir.filePath(QStringLiteral("record.jsonl")));
-    const std::vector<record::StoredLine> lines = visitPageFive(store);
+    const std::vector<record::StoredLine> lines = testing::visitPageFive(store, kActor);
     QStringList verbs;
     QSet<QString> ids, registrations;
     for (const record::StoredLine &line : lines) {
@@ -141,7 +118,7 @@ void TestRecord::tornLastLine() {
     std::vector<record::StoredLine> whole;
     {
         record::Store store(path);
-        whole = visitPageFive(store);
+        whole = testing::visitPageFive(store, kActor);
     }
     const qint64 lastLength = whole.back().json.size() + 1;
     QVERIFY(QFile::resize(path, whole.back().end - (cut < 0 ? lastLength - 1 : cut)));
@@ -247,7 +224,7 @@ Run menseki(const QString &data, const QStringList &arguments, const QByteArray 
 void TestRecord::commandLine() {
     QTemporaryDir data;
     record::Store store(data.filePath(QStringLiteral("menseki/record.jsonl")));
-    const std::vector<record::StoredLine> lines = visitPageFive(store);
+    const std::vector<record::StoredLine> lines = testing::visitPageFive(store, kActor);
     const QString today = QDate::currentDate().toString(Qt::ISODate);
 
     Run run = menseki(data.path(), {QStringLiteral("--record")});
