@@ -73,8 +73,7 @@ std::vector<StoredLine> Store::read(qint64 offset) const {
         if (end < 0)
             end = all.size();
         const QByteArray json = all.sliced(start, end - start);
-        QJsonParseError error{};
-        if (QJsonDocument::fromJson(json, &error).isObject())
+        if (QJsonDocument::fromJson(json).isObject())
             lines.push_back({json, offset + std::min(end + 1, all.size())});
         start = end + 1;
     }

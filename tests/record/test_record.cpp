@@ -242,6 +242,9 @@ void TestRecord::commandLine() {
     const QString csv = data.filePath(QStringLiteral("きろく.csv"));
     run = menseki(data.path(), {QStringLiteral("--record-export"), csv});
     QCOMPARE(run.exitCode, 0);
+    QFile written(csv);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.read(3) == "\xEF\xBB\xBF");
     QProcess python;
     python.start(QStringLiteral("python3"),
                  {QStringLiteral("-c"),
