@@ -110,6 +110,10 @@ set(menseki_depends
 if(MENSEKI_WITH_FONTCONFIG)
   list(APPEND menseki_depends "libfontconfig1 (>= 2.13)")
 endif()
+# Sending the learning record to the school's record store.
+if(MENSEKI_WITH_NETWORK)
+  list(APPEND menseki_depends "libqt6network6 (>= 6.4.0)")
+endif()
 if(MENSEKI_BUILD_BROWSER)
   list(APPEND menseki_depends
        "libqt6webenginecore6 (>= 6.4.0)" "libqt6webenginecore6-bin (>= 6.4.0)"

@@ -36,11 +36,9 @@ QString slotName(const pages::PageDefinition &page, std::size_t slot) {
 
 namespace {
 
-QJsonObject verb(QLatin1StringView id, const char *japanese, const char *english) {
+QJsonObject verb(QLatin1StringView id, const char *japanese) {
     return {{QStringLiteral("id"), id},
-            {QStringLiteral("display"),
-             QJsonObject{{QStringLiteral("ja-JP"), QString::fromUtf8(japanese)},
-                         {QStringLiteral("en-US"), QString::fromUtf8(english)}}}};
+            {QStringLiteral("display"), QJsonObject{{QStringLiteral("ja-JP"), QString::fromUtf8(japanese)}}}};
 }
 
 QJsonObject activity(const QString &id, const QString &name, const char *type) {
@@ -59,16 +57,21 @@ QJsonObject pageActivity(const pages::PageDefinition &page, int number) {
     return activity(pageId(number), pageName(page), "http://adlnet.gov/expapi/activities/assessment");
 }
 
+// The page as the context of a slot's or a view's statement: its id is enough.
+QJsonObject parentPage(int number) {
+    return {{QStringLiteral("contextActivities"),
+             QJsonObject{{QStringLiteral("parent"), QJsonArray{QJsonObject{{QStringLiteral("id"), pageId(number)}}}}}}};
+}
+
 QJsonObject score(int raw, int max) {
     return {{QStringLiteral("raw"), raw},
-            {QStringLiteral("min"), 0},
             {QStringLiteral("max"), max},
             {QStringLiteral("scaled"), max > 0 ? double(raw) / max : 0.0}};
 }
 
 // ISO 8601 with the local offset, as the school's clock reads it.
-QString now() {
-    QDateTime time = QDateTime::currentDateTime();
+QString timestamp(qint64 msecsSinceEpoch) {
+    QDateTime time = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
     time.setOffsetFromUtc(time.offsetFromUtc());
     return time.toString(Qt::ISODateWithMs);
 }
@@ -89,20 +92,54 @@ Recorder::Recorder(Store &store, Actor actor, QObject *parent)
 }
 
 Recorder::~Recorder() {
-    for (const Visit &visit : std::as_const(visits_))
+    writeWaiting();
+    for (const auto &[page, visit] : visits_)
         complete(visit);
+}
+
+void Recorder::later(std::function<void()> step) {
+    waiting_.push_back({QDateTime::currentMSecsSinceEpoch(), std::move(step)});
+    // Posted after the page's own repaint, so handled after it.
+    if (waiting_.size() == 1)
+        QMetaObject::invokeMethod(this, &Recorder::writeWaiting, Qt::QueuedConnection);
+}
+
+void Recorder::writeWaiting() {
+    for (auto &[time, step] : waiting_) {
+        stepTime_ = time;
+        step();
+    }
+    waiting_.clear();
+    stepTime_ = 0;
 }
 
 void Recorder::watch(pages::ExercisePage *page, int number) {
     Visit &visit = visits_[page];
     visit = {.definition = &page->definition(), .number = number, .registration = QUuid::createUuid(), .sinceDraw = {}};
     visit.sinceDraw.start();
-    connect(page, &pages::ExercisePage::drawn, this, [this, page] { drawn(visits_[page], *page); });
-    connect(page, &pages::ExercisePage::graded, this,
-            [this, page](const QList<pages::GradedSlot> &marked) { graded(visits_[page], *page, marked); });
-    connect(page, &pages::ExercisePage::answersHeld, this, [this, page] { viewed(visits_[page], false); });
-    connect(page, &pages::ExercisePage::hintHeld, this, [this, page] { viewed(visits_[page], true); });
-    connect(page, &QObject::destroyed, this, [this, page] { complete(visits_.take(page)); });
+    // The page's texts are taken now; the page may be gone when they are written.
+    connect(page, &pages::ExercisePage::drawn, this, [this, page] {
+        Visit &visit = visits_[page];
+        visit.sinceDraw.start();
+        later([this, &visit, lengths = page->lengths()] { drawn(visit, lengths); });
+    });
+    connect(page, &pages::ExercisePage::graded, this, [this, page](const QList<pages::GradedSlot> &marked) {
+        Visit &visit = visits_[page];
+        later([this, &visit, lengths = page->lengths(), marked, ms = visit.sinceDraw.elapsed()] {
+            graded(visit, lengths, marked, ms);
+        });
+    });
+    connect(page, &pages::ExercisePage::answersHeld, this, [this, page] {
+        later([this, &visit = visits_[page]] { viewed(visit, false); });
+    });
+    connect(page, &pages::ExercisePage::hintHeld, this, [this, page] {
+        later([this, &visit = visits_[page]] { viewed(visit, true); });
+    });
+    connect(page, &QObject::destroyed, this, [this, page] {
+        writeWaiting();
+        if (const auto node = visits_.extract(page))
+            complete(node.mapped());
+    });
 }
 
 void Recorder::write(const Visit &visit, QJsonObject statement) {
@@ -113,34 +150,30 @@ void Recorder::write(const Visit &visit, QJsonObject statement) {
     statement.insert(QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces));
     statement.insert(QStringLiteral("actor"), actor_);
     statement.insert(kContext, context);
-    statement.insert(QStringLiteral("timestamp"), now());
+    statement.insert(QStringLiteral("timestamp"), timestamp(stepTime_));
     store_.append(QJsonDocument(statement).toJson(QJsonDocument::Compact));
 }
 
-void Recorder::drawn(Visit &visit, const pages::ExercisePage &page) {
-    visit.sinceDraw.start();
-    write(visit, {{QStringLiteral("verb"), verb(kAttempted, "取り組んだ", "attempted")},
+void Recorder::drawn(Visit &visit, const QStringList &lengths) {
+    write(visit, {{QStringLiteral("verb"), verb(kAttempted, "取り組んだ")},
                   {kStatementObject, pageActivity(*visit.definition, visit.number)},
                   {kContext, QJsonObject{{QStringLiteral("extensions"),
-                                          QJsonObject{{lengthsExtension(), QJsonArray::fromStringList(page.lengths())}}}}}});
+                                          QJsonObject{{lengthsExtension(), QJsonArray::fromStringList(lengths)}}}}}});
 }
 
-void Recorder::graded(Visit &visit, const pages::ExercisePage &page, const QList<pages::GradedSlot> &marked) {
-    const QString seconds = QStringLiteral("PT%1S").arg(double(visit.sinceDraw.elapsed()) / 1000.0, 0, 'f', 2);
-    const QJsonObject context{
-        {QStringLiteral("contextActivities"),
-         QJsonObject{{QStringLiteral("parent"), QJsonArray{pageActivity(*visit.definition, visit.number)}}}},
-        {QStringLiteral("extensions"), QJsonObject{{lengthsExtension(), QJsonArray::fromStringList(page.lengths())}}}};
+void Recorder::graded(Visit &visit, const QStringList &lengths, const QList<pages::GradedSlot> &marked, qint64 ms) {
+    const QString seconds = QStringLiteral("PT%1S").arg(double(ms) / 1000.0, 0, 'f', 2);
+    QJsonObject context = parentPage(visit.number);
+    context.insert(QStringLiteral("extensions"), QJsonObject{{lengthsExtension(), QJsonArray::fromStringList(lengths)}});
     for (qsizetype i = 0; i < marked.size(); ++i) {
         const pages::GradedSlot &slot = marked[i];
         const QString name = pageName(*visit.definition) + QLatin1Char(' ') + slotName(*visit.definition, std::size_t(i));
         write(visit,
-              {{QStringLiteral("verb"), verb(kAnswered, "解答した", "answered")},
+              {{QStringLiteral("verb"), verb(kAnswered, "解答した")},
                {kStatementObject, activity(pageId(visit.number) + QStringLiteral("/slots/%1").arg(i + 1), name,
                                            "http://adlnet.gov/expapi/activities/cmi.interaction")},
                {kResult, QJsonObject{{QStringLiteral("response"), slot.typed},
                                      {QStringLiteral("success"), slot.correct},
-                                     {QStringLiteral("score"), score(slot.correct ? 1 : 0, 1)},
                                      {QStringLiteral("duration"), seconds},
                                      {QStringLiteral("extensions"), QJsonObject{{rightAreaExtension(), slot.right}}}}},
                {kContext, context}});
@@ -152,19 +185,21 @@ void Recorder::graded(Visit &visit, const pages::ExercisePage &page, const QList
 void Recorder::viewed(Visit &visit, bool hint) {
     const QString what = hint ? QStringLiteral("hint") : QStringLiteral("result");
     const QString name = pageName(*visit.definition) + (hint ? QStringLiteral(" ヒント") : QStringLiteral(" こたえあわせ"));
-    write(visit, {{QStringLiteral("verb"), verb(kViewed, "見た", "viewed")},
+    write(visit, {{QStringLiteral("verb"), verb(kViewed, "見た")},
                   {kStatementObject, activity(pageId(visit.number) + QLatin1Char('/') + what, name,
                                               "http://id.tincanapi.com/activitytype/resource")},
-                  {kContext, QJsonObject{{QStringLiteral("contextActivities"),
-                                          QJsonObject{{QStringLiteral("parent"),
-                                                       QJsonArray{pageActivity(*visit.definition, visit.number)}}}},
-                                         {QStringLiteral("extensions"), QJsonObject{{contentTypeExtension(), what}}}}}});
+                  {kContext, [&] {
+                       QJsonObject context = parentPage(visit.number);
+                       context.insert(QStringLiteral("extensions"), QJsonObject{{contentTypeExtension(), what}});
+                       return context;
+                   }()}});
 }
 
 void Recorder::complete(const Visit &visit) {
     if (visit.graded == 0)
         return;
-    write(visit, {{QStringLiteral("verb"), verb(kCompleted, "完了した", "completed")},
+    stepTime_ = QDateTime::currentMSecsSinceEpoch();
+    write(visit, {{QStringLiteral("verb"), verb(kCompleted, "完了した")},
                   {kStatementObject, pageActivity(*visit.definition, visit.number)},
                   {kResult, QJsonObject{{QStringLiteral("score"), score(visit.right, visit.graded)},
                                         {QStringLiteral("completion"), true}}},

@@ -6,10 +6,13 @@
 #include "identity.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QUuid>
+
+#include <functional>
+#include <map>
+#include <vector>
 
 namespace pages {
 class ExercisePage;
@@ -45,16 +48,22 @@ private:
         int right = 0;
     };
 
-    void drawn(Visit &visit, const pages::ExercisePage &page);
-    void graded(Visit &visit, const pages::ExercisePage &page, const QList<pages::GradedSlot> &marked);
+    void drawn(Visit &visit, const QStringList &lengths);
+    void graded(Visit &visit, const QStringList &lengths, const QList<pages::GradedSlot> &marked, qint64 ms);
     void viewed(Visit &visit, bool hint);
     void complete(const Visit &visit);
     void write(const Visit &visit, QJsonObject statement);
+    // What the pupil did is noted at once and written once the page has
+    // painted the result, so that a grading shows as fast as without the record.
+    void later(std::function<void()> step);
+    void writeWaiting();
 
     Store &store_;
+    std::vector<std::pair<qint64, std::function<void()>>> waiting_;  // each with the time it happened
+    qint64 stepTime_ = 0;  // ms since the epoch of the statement being written
     QJsonObject actor_;
     QString platform_;
-    QHash<const QObject *, Visit> visits_;
+    std::map<const QObject *, Visit> visits_;  // a visit stays in place while its steps wait
 };
 
 }  // namespace record

@@ -10,7 +10,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <map>
+#include <thread>
 
 namespace record {
 
@@ -68,6 +70,31 @@ QString localTime(const QString &timestamp) {
 // "PT3.25S" as "3.25".
 QString seconds(const QString &duration) { return duration.mid(2).chopped(1); }
 
+using Lines = std::vector<StoredLine>::const_iterator;
+
+// `work` over slices of `lines` on as many threads as the machine has, up to
+// eight (a school year's record is parsed in a few tenths of a second), and
+// each slice's result in the order of the slices.
+template <class Work>
+auto inSlices(const std::vector<StoredLine> &lines, Work work) {
+    using Result = decltype(work(lines.begin(), lines.end()));
+    const std::size_t wanted = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    const std::size_t slices = std::clamp<std::size_t>(lines.size() / 2000, 1, wanted);
+    std::vector<Result> results(slices);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < slices; ++i) {
+        const Lines begin = lines.begin() + std::ptrdiff_t(lines.size() * i / slices);
+        const Lines end = lines.begin() + std::ptrdiff_t(lines.size() * (i + 1) / slices);
+        if (i + 1 < slices)
+            threads.emplace_back([&results, &work, i, begin, end] { results[i] = work(begin, end); });
+        else
+            results[i] = work(begin, end);
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    return results;
+}
+
 }  // namespace
 
 QString summaryText(const std::vector<StoredLine> &lines) {
@@ -76,23 +103,41 @@ QString summaryText(const std::vector<StoredLine> &lines) {
         int draws = 0, right = 0, wrong = 0, hints = 0;
         QString lastDay;
     };
-    std::map<int, Counts> pages;
-    const QString hint = QStringLiteral("hint");
-    for (const StoredLine &line : lines) {
-        const QJsonObject statement = parsed(line);
-        const QJsonObject page = pageOf(statement);
-        Counts &counts = pages[pageNumber(page[QLatin1String("id")].toString())];
-        counts.name = japaneseName(page);
-        const QString verb = verbOf(statement);
-        if (verb == kAttempted)
-            ++counts.draws;
-        else if (verb == kAnswered)
-            ++(object(statement[QLatin1String("result")])[QLatin1String("success")].toBool() ? counts.right : counts.wrong);
-        else if (verb == kViewed &&
-                 object(object(statement[QLatin1String("context")])[QLatin1String("extensions")])[contentTypeExtension()] == hint)
-            ++counts.hints;
-        counts.lastDay = std::max(counts.lastDay, statement[QLatin1String("timestamp")].toString().left(10));
-    }
+    using Pages = std::map<int, Counts>;
+    const QString hint = QStringLiteral("hint"), contentType = contentTypeExtension();
+    const std::vector<Pages> slices = inSlices(lines, [&](Lines begin, Lines end) {
+        Pages pages;
+        for (Lines line = begin; line != end; ++line) {
+            const QJsonObject statement = parsed(*line);
+            const QJsonObject page = pageOf(statement);
+            Counts &counts = pages[pageNumber(page[QLatin1String("id")].toString())];
+            if (const QString name = japaneseName(page); !name.isEmpty())
+                counts.name = name;
+            const QString verb = verbOf(statement);
+            if (verb == kAttempted)
+                ++counts.draws;
+            else if (verb == kAnswered)
+                ++(object(statement[QLatin1String("result")])[QLatin1String("success")].toBool() ? counts.right
+                                                                                                  : counts.wrong);
+            else if (verb == kViewed &&
+                     object(object(statement[QLatin1String("context")])[QLatin1String("extensions")])[contentType] == hint)
+                ++counts.hints;
+            counts.lastDay = std::max(counts.lastDay, statement[QLatin1String("timestamp")].toString().left(10));
+        }
+        return pages;
+    });
+    Pages pages;
+    for (const Pages &slice : slices)
+        for (const auto &[number, c] : slice) {
+            Counts &sum = pages[number];
+            if (!c.name.isEmpty())
+                sum.name = c.name;
+            sum.draws += c.draws;
+            sum.right += c.right;
+            sum.wrong += c.wrong;
+            sum.hints += c.hints;
+            sum.lastDay = std::max(sum.lastDay, c.lastDay);
+        }
     if (pages.empty())
         return QStringLiteral("きろくは まだ ありません。\n");
     QString text;
@@ -109,6 +154,10 @@ QString summaryText(const std::vector<StoredLine> &lines) {
 
 QByteArray jsonExport(const std::vector<StoredLine> &lines) {
     QByteArray out("[");
+    qsizetype size = 0;
+    for (const StoredLine &line : lines)
+        size += line.json.size() + 2;
+    out.reserve(size + 4);
     for (const StoredLine &line : lines) {
         out += out.size() > 1 ? ",\n" : "\n";
         out += line.json;
@@ -120,25 +169,34 @@ QByteArray csvExport(const std::vector<StoredLine> &lines) {
     QByteArray out("\xEF\xBB\xBF");
     out += row({QStringLiteral("日時"), QStringLiteral("ページ"), QStringLiteral("問題"), QStringLiteral("長さ"),
                 QStringLiteral("こたえ"), QStringLiteral("正しい面積"), QStringLiteral("○×"), QStringLiteral("秒")});
-    for (const StoredLine &line : lines) {
-        const QJsonObject statement = parsed(line);
-        if (verbOf(statement) != kAnswered)
-            continue;
-        const QJsonObject result = object(statement[QLatin1String("result")]);
-        const QJsonObject context = object(statement[QLatin1String("context")]);
-        const QString page = japaneseName(pageOf(statement));
-        QString slot = japaneseName(object(statement[QLatin1String("object")]));
-        if (slot.startsWith(page + QLatin1Char(' ')))
-            slot = slot.mid(page.size() + 1);
-        QStringList lengths;
-        for (const QJsonValue &length : object(context[QLatin1String("extensions")])[lengthsExtension()].toArray())
-            lengths << length.toString();
-        out += row({localTime(statement[QLatin1String("timestamp")].toString()), page, slot,
-                    lengths.join(QLatin1Char(' ')), result[QLatin1String("response")].toString(),
-                    object(result[QLatin1String("extensions")])[rightAreaExtension()].toString(),
-                    result[QLatin1String("success")].toBool() ? QStringLiteral("○") : QStringLiteral("×"),
-                    seconds(result[QLatin1String("duration")].toString())});
-    }
+    const QString lengthsKey = lengthsExtension(), rightKey = rightAreaExtension();
+    const std::vector<QByteArray> slices = inSlices(lines, [&](Lines begin, Lines end) {
+        QByteArray rows;
+        for (Lines line = begin; line != end; ++line) {
+            // Only answers make rows, and only they are parsed.
+            if (!line->json.contains(kAnswered.data()))
+                continue;
+            const QJsonObject statement = parsed(*line);
+            if (verbOf(statement) != kAnswered)
+                continue;
+            const QJsonObject result = object(statement[QLatin1String("result")]);
+            const QJsonObject context = object(statement[QLatin1String("context")]);
+            // "面積1 正方形": the page's name, then the slot's.
+            const QString name = japaneseName(object(statement[QLatin1String("object")]));
+            QStringList lengths;
+            for (const QJsonValue &length : object(context[QLatin1String("extensions")])[lengthsKey].toArray())
+                lengths << length.toString();
+            rows += row({localTime(statement[QLatin1String("timestamp")].toString()), name.section(QLatin1Char(' '), 0, 0),
+                         name.section(QLatin1Char(' '), 1), lengths.join(QLatin1Char(' ')),
+                         result[QLatin1String("response")].toString(),
+                         object(result[QLatin1String("extensions")])[rightKey].toString(),
+                         result[QLatin1String("success")].toBool() ? QStringLiteral("○") : QStringLiteral("×"),
+                         seconds(result[QLatin1String("duration")].toString())});
+        }
+        return rows;
+    });
+    for (const QByteArray &rows : slices)
+        out += rows;
     return out;
 }
 

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -59,6 +58,36 @@ void Store::fail() {
                     .arg(file_.errorString()));
 }
 
+namespace {
+
+// Whether `json` is a whole object: its outer brace closes at its last byte.
+// A line cut short anywhere leaves a brace open. Far quicker than parsing,
+// so the exports need not parse what they do not read.
+bool wholeObject(QByteArrayView json) {
+    if (json.isEmpty() || json.front() != '{')
+        return false;
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return i == json.size() - 1;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::vector<StoredLine> Store::read(qint64 offset) const {
     std::vector<StoredLine> lines;
     QFile in(path_);
@@ -73,7 +102,7 @@ std::vector<StoredLine> Store::read(qint64 offset) const {
         if (end < 0)
             end = all.size();
         const QByteArray json = all.sliced(start, end - start);
-        if (QJsonDocument::fromJson(json).isObject())
+        if (wholeObject(json))
             lines.push_back({json, offset + std::min(end + 1, all.size())});
         start = end + 1;
     }
