@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -86,12 +87,11 @@ int main(int argc, char **argv) {
     page.show();
     if (!QTest::qWaitForWindowExposed(&page))
         return 1;
-    page.draw(definition.draws.front());
-    page.box(definition.problems.front().answer)->setText(QStringLiteral("12"));
     std::vector<double> on, off, onAfter, offAfter;
     for (int i = 0; i < gradings; ++i)
         for (const bool recording : {i % 2 == 0, i % 2 != 0}) {
             page.blockSignals(!recording);
+            page.draw(definition.draws.front());
             (recording ? on : off).push_back(timedGrading(page));
             (recording ? onAfter : offAfter).push_back(timedAfterwards());
         }
@@ -103,9 +103,13 @@ int main(int argc, char **argv) {
     std::printf("  then the event loop: %.4f ms with the record's writing, %.4f ms without\n", bench::median(onAfter),
                 bench::median(offAfter));
 
+    // What the recorded gradings left, each after a draw.
+    const std::vector<record::StoredLine> sample = store.read();
+    std::printf("%d gradings, each after a draw, recorded %zu statements, %lld bytes: %.0f bytes a grading\n",
+                gradings, sample.size(), QFileInfo(store.path()).size(), double(QFileInfo(store.path()).size()) / gradings);
+
     // A school year's record: the statements just recorded, again and again,
     // each with its own id.
-    const std::vector<record::StoredLine> sample = store.read();
     const int statements = 100000;
     QFile file(store.path());
     if (sample.empty() || !file.open(QIODevice::WriteOnly))

@@ -53,9 +53,8 @@ bool Store::append(const QByteArray &json) {
 void Store::fail() {
     if (std::exchange(failed_, true))
         return;
-    emit failed(QStringLiteral("学習の記録を保存できません（%1）。\n"
-                               "ドリルは、このまま続けられます。")
-                    .arg(file_.errorString()));
+    qWarning("menseki: cannot write the learning record %s: %s", qPrintable(path_), qPrintable(file_.errorString()));
+    emit failed(QStringLiteral("学習の記録を保存できません。\nドリルは、このまま続けられます。"));
 }
 
 namespace {
