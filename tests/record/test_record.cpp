@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -173,15 +174,28 @@ void TestRecord::unwritable_data() {
 void TestRecord::unwritable() {
     QFETCH(QString, path);
     QFETCH(bool, needsUser);
-    if (needsUser && ::geteuid() == 0)
-        QSKIP("the superuser may write into a read-only folder");
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("file")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("readonly")));
-    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("readonly")), QFile::ReadOwner | QFile::ExeOwner));
+    constexpr auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("readonly")), readable));
+    path = path.contains(QLatin1String("%1")) ? path.arg(dir.path()) : path;
+    if (needsUser && ::geteuid() == 0) {
+        // The superuser writes into any folder: the appending runs as nobody.
+        QVERIFY(QFile::setPermissions(dir.path(), readable | QFile::WriteOwner));
+        QProcess nobody;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("MENSEKI_TEST_APPEND_TWICE"), path);
+        nobody.setProcessEnvironment(environment);
+        nobody.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                 QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath()});
+        QVERIFY(nobody.waitForFinished(30000));
+        QCOMPARE(nobody.readAllStandardOutput(), QByteArray("failed 1, written 0\n"));
+        return;
+    }
 
-    record::Store store(path.contains(QLatin1String("%1")) ? path.arg(dir.path()) : path);
+    record::Store store(path);
     QStringList messages;
     connect(&store, &record::Store::failed, this, [&](const QString &m) { messages << m; });
     testing::PageVisit visit(pages::pageEntries()[0].definition());
@@ -284,6 +298,16 @@ void TestRecord::commandLine() {
 // Run as the writer of writerKilledMidWrite, the program appends numbered
 // statements until it is killed.
 int main(int argc, char **argv) {
+    // Run as the appender of unwritable, as another user: says how the appends went.
+    if (const QByteArray path = qgetenv("MENSEKI_TEST_APPEND_TWICE"); !path.isEmpty()) {
+        QCoreApplication app(argc, argv);
+        record::Store store(QString::fromLocal8Bit(path));
+        int failed = 0;
+        QObject::connect(&store, &record::Store::failed, [&failed] { ++failed; });
+        const int written = int(store.append("{}")) + int(store.append("{}"));
+        std::printf("failed %d, written %d\n", failed, written);
+        return 0;
+    }
     if (const QByteArray path = qgetenv("MENSEKI_TEST_WRITE_FOREVER"); !path.isEmpty()) {
         QCoreApplication app(argc, argv);
         record::Store store(QString::fromLocal8Bit(path));
