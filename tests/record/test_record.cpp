@@ -3,6 +3,7 @@
 // The learning record: the statements a visit leaves, the file that keeps
 // them through crashes and failures, and what --record and its exports
 // make of it.
+#include "identity.h"
 #include "recorder.h"
 #include "record/visit.h"
 #include "registry.h"
@@ -15,8 +16,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <cstdio>
 #include <unistd.h>
@@ -42,6 +45,7 @@ class TestRecord : public QObject {
     Q_OBJECT
 private slots:
     void aVisitsStatements();
+    void actor();
     void tornLastLine_data();
     void tornLastLine();
     void writerKilledMidWrite();
@@ -99,6 +103,26 @@ void TestRecord::aVisitsStatements() {
     QCOMPARE(at(done, QStringLiteral("result.score.raw")), QStringLiteral("1"));
     QCOMPARE(at(done, QStringLiteral("result.score.max")), QStringLiteral("4"));
     QCOMPARE(at(done, QStringLiteral("result.score.scaled")), QStringLiteral("0.25"));
+}
+
+// A pseudonym kept for the device's user, unless the settings name the
+// school's account.
+void TestRecord::actor() {
+    QTemporaryDir user, system;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, system.path());
+    const record::Actor first = record::deviceActor();
+    QCOMPARE(first.homePage, QStringLiteral("urn:menseki:device"));
+    QVERIFY(!QUuid::fromString(first.name).isNull());
+    QCOMPARE(record::deviceActor().name, first.name);
+
+    QSettings school(QSettings::SystemScope, QStringLiteral("menseki"), QStringLiteral("menseki"));
+    school.setValue(QStringLiteral("actor/homePage"), kActor.homePage);
+    school.setValue(QStringLiteral("actor/name"), kActor.name);
+    school.sync();
+    const record::Actor given = record::deviceActor();
+    QCOMPARE(given.homePage, kActor.homePage);
+    QCOMPARE(given.name, kActor.name);
 }
 
 // A record whose last line was cut while it was written, at these many
