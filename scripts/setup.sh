@@ -36,6 +36,8 @@ test=(
   desktop-file-utils appstream lintian reuse
   # reading back the worksheets' PDF
   poppler-utils
+  # the learning record store of the record's tests (scripts/lrs.sh), from npm
+  nodejs
   # the clang builds (Debian's clang 14, which scripts/test.sh uses, and
   # clang 16), scripts/fuzz.sh (libFuzzer comes with clang's runtime) and the
   # soak's leak check

@@ -7,11 +7,13 @@
 # (scripts/windows.sh, which starts its own session for the workflow
 # `windows`), and the suite under the sanitizers (`asan`). The suites run on
 # a virtual X display (scripts/xvfb.sh); the Wayland tests start their own
-# weston (scripts/wayland.sh).
+# weston (scripts/wayland.sh); the record's tests send to a learning record
+# store from npm (scripts/lrs.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/xvfb.sh"
 "$root/scripts/setup.sh" test
+"$root/scripts/lrs.sh" >/dev/null
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 cd "$root"

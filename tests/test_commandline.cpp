@@ -148,6 +148,17 @@ void CommandLineTest::parse_data() {
                                             << "--copies wants a number from 1 to 50, not '51'";
     QTest::newRow("sets alone") << QStringList{"--copies", "3"} << A::Fail << "option '--copies' needs --worksheet";
     QTest::newRow("colours alone") << QStringList{"--colour"} << A::Fail << "option '--colour' needs --worksheet";
+
+    QTest::newRow("record") << QStringList{"--record"} << A::Record << "";
+    QTest::newRow("record to standard output") << QStringList{"--record-export", "-"} << A::Record << "";
+    QTest::newRow("record export without a name") << QStringList{"--record-export="} << A::Fail
+                                                  << "--record-export wants a file name";
+    QTest::newRow("clear without asking") << QStringList{"--record-clear", "--yes"} << A::Record << "";
+    QTest::newRow("yes alone") << QStringList{"--yes"} << A::Fail << "option '--yes' needs --record-clear";
+    QTest::newRow("two record tasks") << QStringList{"--record", "--record-clear"} << A::Fail
+                                      << "options '--record' and '--record-clear' exclude each other";
+    QTest::newRow("record beside a worksheet") << QStringList{"--worksheet", "1", "--record"} << A::Fail
+                                               << "options '--record' and '--worksheet' exclude each other";
 }
 
 void CommandLineTest::parse() {

@@ -37,13 +37,13 @@ std::vector<const toolkit::Control *> readingOrder(std::vector<const toolkit::Co
     return controls;
 }
 
-// The answer boxes first, then the dimension boxes as the figures are read,
-// then the buttons. A camouflaged box shows nothing, so Tab passes it by; a
-// click still reaches it.
-std::vector<const char *> tabOrder(const PageDefinition &d) {
-    std::vector<const char *> order;
-    for (const Slot &s : d.problems)
-        order.push_back(s.answer);
+// The boxes a pupil sees besides the answer boxes, and the buttons, each in
+// reading order. A camouflaged box shows nothing.
+struct ReadControls {
+    std::vector<const char *> boxes, buttons;
+};
+
+ReadControls readControls(const PageDefinition &d) {
     const auto isAnswer = [&](const toolkit::Control &c) {
         return std::any_of(d.problems.begin(), d.problems.end(),
                            [&](const Slot &s) { return std::strcmp(s.answer, c.name) == 0; });
@@ -55,9 +55,23 @@ std::vector<const char *> tabOrder(const PageDefinition &d) {
         else if (c.kind == toolkit::Kind::Button)
             buttons.push_back(&c);
     }
-    for (const auto *group : {&boxes, &buttons})
-        for (const toolkit::Control *c : readingOrder(*group))
-            order.push_back(c->name);
+    const auto names = [](std::vector<const toolkit::Control *> controls) {
+        std::vector<const char *> read;
+        for (const toolkit::Control *c : readingOrder(std::move(controls)))
+            read.push_back(c->name);
+        return read;
+    };
+    return {names(std::move(boxes)), names(std::move(buttons))};
+}
+
+// The answer boxes first, then the dimension boxes, then the buttons, so Tab
+// passes a camouflaged box by; a click still reaches it.
+std::vector<const char *> tabOrder(const PageDefinition &d, const ReadControls &read) {
+    std::vector<const char *> order;
+    for (const Slot &s : d.problems)
+        order.push_back(s.answer);
+    order.insert(order.end(), read.boxes.begin(), read.boxes.end());
+    order.insert(order.end(), read.buttons.begin(), read.buttons.end());
     return order;
 }
 
@@ -85,13 +99,18 @@ ExercisePage::ExercisePage(const PageDefinition &definition, RandomSource &rando
         if (c.kind == toolkit::Kind::TextBox && c.isCamouflaged())
             box(c.name)->setFocusPolicy(Qt::ClickFocus);
 
-    setTabOrder(tabOrder(def_));
+    const ReadControls read = readControls(def_);
+    dimensionBoxes_ = read.boxes;
+    setTabOrder(tabOrder(def_, read));
     box(def_.problems.front().answer)->setFocus();
 
     for (const Draw &d : def_.draws)
         connect(button(d.button), &QPushButton::clicked, this, [this, &d] { draw(d); });
     connect(button(def_.roles.grade), &QPushButton::clicked, this, &ExercisePage::grade);
-    connect(holdButton(def_.roles.check), &toolkit::HoldButton::mouseDown, this, [this] { showAnswers(true); });
+    connect(holdButton(def_.roles.check), &toolkit::HoldButton::mouseDown, this, [this] {
+        showAnswers(true);
+        emit answersHeld();
+    });
     connect(holdButton(def_.roles.check), &toolkit::HoldButton::mouseUp, this, [this] {
         showAnswers(false);
         focusFirstAnswer();
@@ -99,11 +118,21 @@ ExercisePage::ExercisePage(const PageDefinition &definition, RandomSource &rando
     if (def_.roles.hint) {
         toolkit::HoldButton *hint = holdButton(def_.roles.hint);
         hint->setFocusPolicy(Qt::TabFocus);  // holding it must not move the focus
-        connect(hint, &toolkit::HoldButton::mouseDown, this, [this] { showHint(true); });
+        connect(hint, &toolkit::HoldButton::mouseDown, this, [this] {
+            showHint(true);
+            emit hintHeld();
+        });
         connect(hint, &toolkit::HoldButton::mouseUp, this, [this] { showHint(false); });
     }
     connect(button(def_.roles.contents), &QPushButton::clicked, this, &ExercisePage::contentsRequested);
     connect(button(def_.roles.exit), &QPushButton::clicked, this, &ExercisePage::exitRequested);
+}
+
+QStringList ExercisePage::lengths() const {
+    QStringList texts;
+    for (const char *name : dimensionBoxes_)
+        texts << box(name)->text();
+    return texts;
 }
 
 void ExercisePage::setItemVisible(const char *name, bool shown) { item(name)->setVisible(shown); }
@@ -135,6 +164,7 @@ void ExercisePage::draw(const Draw &d) {
     sheet.commit();
     focusFirstAnswer();
     setCheckEnabled(false);
+    emit drawn();
 }
 
 void ExercisePage::grade() {
@@ -147,13 +177,17 @@ void ExercisePage::grade() {
         reportFault();
         return;
     }
-    for (const Slot &s : def_.problems)
-        sheet.setText(s.mark, sheet.text(s.answerLabel) == sheet.text(s.answer) ? kRight : kWrong);
+    QList<GradedSlot> marked;
+    for (const Slot &s : def_.problems) {
+        marked.append({sheet.text(s.answer), sheet.text(s.answerLabel), sheet.text(s.answerLabel) == sheet.text(s.answer)});
+        sheet.setText(s.mark, marked.back().correct ? kRight : kWrong);
+    }
     sheet.commit();
     for (const Slot &s : def_.problems)
         setItemVisible(s.mark, true);
     focusFirstAnswer();
     setCheckEnabled(true);
+    emit graded(marked);
 }
 
 void ExercisePage::showAnswers(bool shown) {

@@ -71,6 +71,13 @@ struct PageDefinition {
     std::vector<const char *> hiddenAtLoad = {};  // besides the slots' labels and the hint items
 };
 
+// One slot of a grading as the page showed it.
+struct GradedSlot {
+    QString typed;  // the answer box's text
+    QString right;  // the computed area's text
+    bool correct;   // marked "○"
+};
+
 class ExercisePage : public toolkit::LayoutWindow {
     Q_OBJECT
 public:
@@ -83,9 +90,18 @@ public:
     void draw(const Draw &d);
     void grade();
 
+    // The dimension boxes' texts as the figures are read.
+    QStringList lengths() const;
+
 signals:
     void contentsRequested();
     void exitRequested();
+    // What the pupil did, for whoever keeps a record of it; the page itself
+    // keeps none.
+    void drawn();
+    void graded(const QList<pages::GradedSlot> &marked);  // in the order of the definition's problems
+    void answersHeld();
+    void hintHeld();
 
 private:
     void showAnswers(bool shown);
@@ -97,6 +113,7 @@ private:
 
     const PageDefinition &def_;
     RandomSource &random_;
+    std::vector<const char *> dimensionBoxes_;
     bool answersShown_ = false;
 };
 

@@ -64,6 +64,15 @@ CommandLine::Worksheet &worksheetOf(CommandLine &line, std::string_view option) 
     return line.worksheet;
 }
 
+// One of the record's tasks; a second one is a mistake.
+std::string recordTask(CommandLine &line, std::string_view option, CommandLine::Record::Task task) {
+    if (line.record.task != CommandLine::Record::Task::None && line.record.task != task)
+        return "options " + quoted(line.recordOption) + " and " + quoted(option) + " exclude each other";
+    line.record.task = task;
+    line.recordOption = option;
+    return std::string();
+}
+
 }  // namespace
 
 const std::vector<ProgramOption> &programOptions() {
@@ -139,6 +148,26 @@ const std::vector<ProgramOption> &programOptions() {
              worksheetOf(line, "--open").open = true;
              return std::string();
          }},
+        {"--record", "", "", "summarise the learning record kept on this device, page by page",
+         [](CommandLine &line, std::string_view) {
+             return recordTask(line, "--record", CommandLine::Record::Task::Summary);
+         }},
+        {"--record-export", "", "FILE", "write the record as xAPI JSON, or as CSV for FILE.csv; - for standard output",
+         [](CommandLine &line, std::string_view value) {
+             if (value.empty())
+                 return std::string("--record-export wants a file name");
+             line.record.exportPath = value;
+             return recordTask(line, "--record-export", CommandLine::Record::Task::Export);
+         }},
+        {"--record-clear", "", "", "delete the record kept on this device, after asking",
+         [](CommandLine &line, std::string_view) {
+             return recordTask(line, "--record-clear", CommandLine::Record::Task::Clear);
+         }},
+        {"--yes", "", "", "with --record-clear: delete without asking",
+         [](CommandLine &line, std::string_view) {
+             line.record.yes = true;
+             return std::string();
+         }},
     };
     return options;
 }
@@ -166,6 +195,7 @@ CommandLine parseCommandLine(const QStringList &arguments, QtOptions qt) {
         line.leftForQt = true;
         if (parser.isSet(QStringLiteral("worksheet")))
             line.action = CommandLine::Action::PrintWorksheet;
+        // Which of the record's tasks it is, is decided once Qt has read the line.
         line.worksheet.open = parser.isSet(QStringLiteral("open"));
         return line;
     }
@@ -191,6 +221,10 @@ CommandLine parseCommandLine(const QStringList &arguments, QtOptions qt) {
         return fail("options '--output' and '--documents' exclude each other");
     if (line.worksheet.open && line.worksheet.output == "-")
         return fail("option '--open' cannot open standard output");
+    if (line.record.yes && line.record.task != CommandLine::Record::Task::Clear)
+        return fail("option '--yes' needs --record-clear");
+    if (line.record.task != CommandLine::Record::Task::None && !line.worksheet.pages.empty())
+        return fail("options " + quoted(line.recordOption) + " and '--worksheet' exclude each other");
     // Help wins over the version, and both over whatever else was asked
     // for, as long as everything else on the line was good.
     if (line.helpAsked)
@@ -199,6 +233,8 @@ CommandLine parseCommandLine(const QStringList &arguments, QtOptions qt) {
         line.action = CommandLine::Action::ShowVersion;
     else if (!line.worksheet.pages.empty())
         line.action = CommandLine::Action::PrintWorksheet;
+    else if (line.record.task != CommandLine::Record::Task::None)
+        line.action = CommandLine::Action::Record;
     return line;
 }
 
@@ -247,6 +283,7 @@ int answerWithoutWindows(const CommandLine &line) {
         return 2;
     case CommandLine::Action::Start:
     case CommandLine::Action::PrintWorksheet:
+    case CommandLine::Action::Record:
         break;
     }
     return 0;

@@ -20,6 +20,7 @@ struct CommandLine {
         ShowHelp,     // print usageText() and end with 0
         ShowVersion,  // print versionText() and end with 0
         PrintWorksheet,  // write the worksheets that `worksheet` asks for, with no window
+        Record,       // show, export or clear the learning record, as `record` asks
         Fail,         // print error and the help hint, end with 2
     };
     Action action = Action::Start;
@@ -36,6 +37,13 @@ struct CommandLine {
         bool inDocuments = false;
         bool open = false;
     } worksheet;
+    // --record, --record-export and --record-clear: one of them at a time.
+    struct Record {
+        enum class Task { None, Summary, Export, Clear } task = Task::None;
+        std::string exportPath;  // "-" for standard output
+        bool yes = false;        // clear without asking
+    } record;
+    std::string recordOption;     // the first of the record's options given
     std::string worksheetOption;  // the first option given that needs --worksheet
     std::string error;  // one line, without the program name, for Fail
     bool helpAsked = false;

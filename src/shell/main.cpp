@@ -9,6 +9,7 @@
 #include "navigator.h"
 #include "printcommand.h"
 #include "random.h"
+#include "recording.h"
 
 #include <QGuiApplication>
 
@@ -48,6 +49,11 @@ int main(int argc, char **argv) {
     shell::CommandLine commandLine =
         shell::parseCommandLine(shell::argumentsOf(argc, argv), shell::QtOptions::NotYetTaken);
     const bool printing = commandLine.action == shell::CommandLine::Action::PrintWorksheet;
+    // The record's tasks need the program's name for its data folder, and nothing of the screen.
+    if (commandLine.action == shell::CommandLine::Action::Record) {
+        QCoreApplication app(argc, argv);
+        return shell::runRecordCommand(commandLine.record);
+    }
     if (commandLine.action != shell::CommandLine::Action::Start && !printing)
         return shell::answerWithoutWindows(commandLine);
     const bool offscreen = printing && shell::printsOffscreen(commandLine.worksheet);
@@ -72,10 +78,13 @@ int main(int argc, char **argv) {
     commandLine = shell::parseCommandLine(QCoreApplication::arguments(), shell::QtOptions::Taken);
     if (commandLine.action == shell::CommandLine::Action::PrintWorksheet)
         return shell::printWorksheet(commandLine.worksheet);
+    if (commandLine.action == shell::CommandLine::Action::Record)
+        return shell::runRecordCommand(commandLine.record);
     if (commandLine.action != shell::CommandLine::Action::Start)
         return shell::answerWithoutWindows(commandLine);
     pages::ClockRandom random;
     shell::Navigator navigator(random);
+    const shell::Recording recording(navigator);
     navigator.start();
     toolkit::reportFirstPaint(navigator.mainWindow());
     return app.exec();

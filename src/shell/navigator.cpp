@@ -44,6 +44,7 @@ void Navigator::showPage(int index) {
     auto *page = new pages::ExercisePage(pages_[size_t(index)].definition(), random_);
     connect(page, &pages::ExercisePage::contentsRequested, this, &Navigator::showContents);
     connect(page, &pages::ExercisePage::exitRequested, this, &Navigator::end);
+    emit pageOpened(page, index + 1);
     open(page);
 }
 

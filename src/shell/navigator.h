@@ -18,8 +18,9 @@ class LayoutWindow;
 }
 
 namespace pages {
+class ExercisePage;
 class RandomSource;
-}
+}  // namespace pages
 
 namespace shell {
 
@@ -47,6 +48,8 @@ public:
 
 signals:
     void ended();
+    // Page `number` (counted from 1, as on the contents page) has just opened.
+    void pageOpened(pages::ExercisePage *page, int number);
 
 private:
     void open(toolkit::LayoutWindow *next);

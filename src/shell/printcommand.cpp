@@ -51,8 +51,8 @@ int printWorksheet(const CommandLine::Worksheet &asked) {
 
     const QString path = outputPath(asked);
     QString error;
-    const bool written = path == QLatin1String("-") ? worksheet::sendPdf(request, *random, path, &error)
-                                                    : worksheet::savePdf(request, *random, path, &error);
+    const bool written = worksheet::writeOutput(
+        [&](QIODevice &out) { return worksheet::writePdf(request, *random, out); }, path, &error);
     if (!written) {
         std::fprintf(stderr, "menseki: %s\n", qPrintable(error));
         return 1;

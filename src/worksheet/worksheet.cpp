@@ -380,10 +380,10 @@ bool writePdf(const Request &request, pages::RandomSource &random, QIODevice &ou
 
 namespace {
 
-// writePdf into `file`, open for writing, which is not to be replaced.
-bool sendTo(const Request &request, pages::RandomSource &random, QFile &file, const QString &name, QString *error) {
+// What `write` gives into `file`, open for writing, which is not to be replaced.
+bool sendTo(const OutputWriter &write, QFile &file, const QString &name, QString *error) {
     platform::reportBrokenPipes();
-    bool written = writePdf(request, random, file);
+    bool written = write(file);
     // Whatever the file still holds back is written now, and a failure of
     // any write so far stays the file's error.
     file.close();
@@ -395,21 +395,21 @@ bool sendTo(const Request &request, pages::RandomSource &random, QFile &file, co
 
 }  // namespace
 
-bool sendPdf(const Request &request, pages::RandomSource &random, const QString &name, QString *error) {
+bool sendOutput(const OutputWriter &write, const QString &name, QString *error) {
     QFile out;
     if (out.open(platform::binaryStandardOutput(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-        return sendTo(request, random, out, name, error);
+        return sendTo(write, out, name, error);
     if (error)
         *error = cannotWrite(name, out.errorString());
     return false;
 }
 
-bool savePdf(const Request &request, pages::RandomSource &random, const QString &path, QString *error) {
+bool saveOutput(const OutputWriter &write, const QString &path, QString *error) {
     const QFileInfo target(path);
     if (target.exists() && !target.isFile() && !target.isDir()) {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
-            return sendTo(request, random, file, path, error);
+            return sendTo(write, file, path, error);
         if (error)
             *error = cannotWrite(path, file.errorString());
         return false;
@@ -418,12 +418,16 @@ bool savePdf(const Request &request, pages::RandomSource &random, const QString 
     if (file.open(QIODevice::WriteOnly)) {
         if (target.exists())
             platform::keepOwnerAndMode(file, path);
-        if (writePdf(request, random, file) && file.commit())
+        if (write(file) && file.commit())
             return true;
     }
     if (error)
         *error = cannotWrite(path, file.errorString());
     return false;
+}
+
+bool writeOutput(const OutputWriter &write, const QString &path, QString *error) {
+    return path == QLatin1String("-") ? sendOutput(write, path, error) : saveOutput(write, path, error);
 }
 
 }  // namespace worksheet

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QIODevice;
@@ -38,16 +39,22 @@ std::vector<const pages::PageEntry *> pagesFromList(const QString &list);
 // false when the painter could not finish the PDF.
 bool writePdf(const Request &request, pages::RandomSource &random, QIODevice &out);
 
-// writePdf into the file at `path`. A regular file, or none yet, is replaced
-// only when the new one is whole, and keeps its permission bits and owner
-// where the system allows. Anything else found there, a device, a named pipe,
-// a socket, is written into directly and never replaced or removed. A
-// symbolic link is followed and stays a link. On failure `error` says why in
-// one line, in Japanese and English.
-bool savePdf(const Request &request, pages::RandomSource &random, const QString &path, QString *error);
+// What `write` puts into the device it is given (the whole content; it
+// says whether all of it went in) into the file at `path`: the rule for
+// every file the program writes on request. A regular file, or none yet, is
+// replaced only when the new one is whole, and keeps its permission bits and
+// owner where the system allows. Anything else found there, a device, a
+// named pipe, a socket, is written into directly and never replaced or
+// removed. A symbolic link is followed and stays a link. On failure `error`
+// says why in one line, in Japanese and English.
+using OutputWriter = std::function<bool(QIODevice &)>;
+bool saveOutput(const OutputWriter &write, const QString &path, QString *error);
 
-// writePdf to standard output, which `name` names in `error`. False when any
-// of it could not be written, a broken pipe too.
-bool sendPdf(const Request &request, pages::RandomSource &random, const QString &name, QString *error);
+// The same to standard output, which `name` names in `error`. False when
+// any of it could not be written, a broken pipe too.
+bool sendOutput(const OutputWriter &write, const QString &name, QString *error);
+
+// sendOutput for "-", else saveOutput.
+bool writeOutput(const OutputWriter &write, const QString &path, QString *error);
 
 }  // namespace worksheet

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One recorded visit of a page, as the record's tests drive it.
+#pragma once
+
+#include "recorder.h"
+#include "registry.h"
+#include "store.h"
+#include "support/pagetesting.h"
+
+namespace testing {
+
+// Page 5, which has two slots and a hint: a draw, a grading with both
+// boxes empty, one with the first slot right, a hold of each hold button,
+// then the page goes. Returns the record it leaves.
+inline std::vector<record::StoredLine> visitPageFive(record::Store &store, const record::Actor &actor) {
+    record::Recorder recorder(store, actor);
+    {
+        testing::PageVisit visit(pages::pageEntries()[4].definition());
+        recorder.watch(visit.page.get(), 5);
+        QList<int> draws;
+        for (int i = 0; i < 60; ++i)
+            draws << 300 + 7 * i;
+        visit.drawWith(draws);
+        visit.grade();
+        visit.type(visit.def.problems[0].answer, visit.answer(0));
+        visit.grade();
+        for (const char *hold : {visit.def.roles.check, visit.def.roles.hint}) {
+            QTest::mousePress(visit.button(hold), Qt::LeftButton);
+            QTest::mouseRelease(visit.button(hold), Qt::LeftButton);
+        }
+    }
+    return store.read();
+}
+
+}  // namespace testing
