@@ -8,6 +8,9 @@
 # runs only when the lock file changed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# Debian's nodejs comes without npm, which Debian packages apart; a node from
+# elsewhere brings its own.
+command -v npm > /dev/null || "$root/scripts/setup.sh" npm
 dir="${MENSEKI_LRS_DIR:-$HOME/.cache/menseki/lrs}"
 mkdir -p "$dir"
 if ! cmp -s "$root/tests/lrs/package-lock.json" "$dir/package-lock.json" ||

@@ -12,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cstring>
 
 namespace record {
 
@@ -24,14 +23,7 @@ QString contentTypeExtension() { return activityBase() + QLatin1String("extensio
 // The answer box's spoken name without its ending: "正方形の面積のこたえ"
 // is the slot "正方形".
 QString slotName(const pages::PageDefinition &page, std::size_t slot) {
-    const char *answer = page.problems.at(slot).answer;
-    for (const toolkit::Control &c : page.window.controls)
-        if (std::strcmp(c.name, answer) == 0 && c.spoken) {
-            QString name = QString::fromUtf8(c.spoken);
-            name.remove(QStringLiteral("の面積のこたえ"));
-            return name;
-        }
-    return QString::number(slot + 1);
+    return QString::fromUtf8(page.problems.at(slot).name);
 }
 
 namespace {

@@ -87,7 +87,7 @@ void TestRecord::aVisitsStatements() {
     // The second grading: the first slot typed right, the second left empty.
     const QJsonObject right = json(lines[3]), wrong = json(lines[4]);
     QVERIFY(at(right, QStringLiteral("object.id")).endsWith(QLatin1String("/pages/5/slots/1")));
-    QCOMPARE(at(right, QStringLiteral("object.definition.name.ja-JP")), QStringLiteral("面積5 上の図"));
+    QCOMPARE(at(right, QStringLiteral("object.definition.name.ja-JP")), QStringLiteral("面積5 台形"));
     QCOMPARE(at(right, QStringLiteral("result.success")), QStringLiteral("true"));
     QVERIFY(!at(right, QStringLiteral("result.response")).isEmpty());
     QCOMPARE(at(right, QStringLiteral("result.response")),
@@ -300,7 +300,7 @@ void TestRecord::commandLine() {
     const QStringList second = rows[3].toVariant().toStringList();
     QCOMPARE(second.size(), 8);
     QVERIFY(second[0].startsWith(today + QLatin1Char(' ')));
-    QCOMPARE(second.mid(1, 2), QStringList({"面積5", "上の図"}));
+    QCOMPARE(second.mid(1, 2), QStringList({"面積5", "台形"}));
     QVERIFY(!second[3].isEmpty());
     QCOMPARE(second[4], at(right, QStringLiteral("result.response")));
     QCOMPARE(second[5], second[4]);
