@@ -246,11 +246,20 @@ void CommandLineTest::helpTellsWhatTheParserDoes() {
         {"--digits", &CommandLine::Worksheet::digits},
         {"--copies", &CommandLine::Worksheet::copies},
     };
+    // An option is read in the line it belongs to: alone, in a worksheet's
+    // or beside the record's clearing, which --yes goes with.
     const auto read = [](const QString &option, const QString &value) {
-        QStringList line{"--worksheet", "1", option};
-        if (!value.isEmpty())
-            line << value;
-        return parseAfterQt(line);
+        CommandLine result;
+        for (const QStringList &context : {QStringList{}, QStringList{"--worksheet", "1"}, QStringList{"--record-clear"}}) {
+            QStringList line = context;
+            line << option;
+            if (!value.isEmpty())
+                line << value;
+            result = parseAfterQt(line);
+            if (result.action != CommandLine::Action::Fail)
+                break;
+        }
+        return result;
     };
     int listed = 0, ranges = 0, defaults = 0;
     for (const QString &text : QString::fromStdString(shell::usageText()).split('\n')) {
