@@ -6,8 +6,8 @@
 // from any keyboard or input method reaches the box. Qt for WebAssembly has
 // no accessibility bridge of its own (QAccessible::isActive() stays false, so
 // no update handler is ever called); the layer is brought up to date instead
-// whenever the window is about to be painted, shown or hidden, or the focus
-// moves, once per turn of the event loop.
+// whenever the window has been painted or hidden, or the focus has moved, once
+// per turn of the event loop.
 #include "weblayer.h"
 
 #include "layoutwindow.h"
@@ -74,8 +74,8 @@ public:
         if (window_)
             window_->removeEventFilter(this);
         window_ = window;
+        // It is described once it has been painted: the first frame comes first.
         window_->installEventFilter(this);
-        schedule();
     }
 
     void schedule() {
@@ -98,8 +98,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         switch (event->type()) {
-        case QEvent::UpdateRequest:  // whatever changes on the window is painted anew
-        case QEvent::Show:
+        // Whatever changes on the window is painted anew; this runs before
+        // the painting, the description after it.
+        case QEvent::UpdateRequest:
         case QEvent::Hide:
         case QEvent::Resize:
         case QEvent::WindowTitleChange: schedule(); break;

@@ -8,6 +8,10 @@
 #             round): a tap on a box focuses its <input>, and digits typed as
 #             text, through an input method and as keys reach the box and are
 #             graded; Backspace removes one; the layer draws nothing
+#   keys      a mouse and keys on a Chromebook: a click on a box focuses its
+#             <input> and Qt's box; Tab and Shift+Tab go the page's own way,
+#             the access keys and a paste work from the <input>; after 終了
+#             no element is left
 #   reader    the accessibility tree of page 1 and the contents page, as a
 #             screen reader reads it, and buttons activated through their
 #             elements (a click, Enter, Space)
@@ -179,6 +183,70 @@ def part_touch(chromium, site, args):
             page.close()
 
 
+def focused_control(program):
+    return next((c["name"] for c in program.window()["controls"] if c["focused"]), None)
+
+
+def part_keys(chromium, site, args):
+    page, program = open_site(chromium, site, (1366, 768))
+    window = program.wait_caption("面積1")
+    roles = window["roles"]
+    first, second = roles["problems"][:2]
+    program.click(roles["draws"][0]["button"])
+    program.settle()
+    program.click(first["answer"])
+    program.settle(0.1)
+    check(active(page)["attributes"].get("aria-label") == "正方形の面積のこたえ" and
+          focused_control(program) == first["answer"], "a click on a box focuses its <input> and Qt's box")
+    program.type("5")
+    program.settle(0.1)
+    check(box_text(program, first["answer"]) == "5", "a key's digit reaches the box")
+
+    program.key("Tab", "Tab", key_code=9)
+    program.settle(0.1)
+    after_tab = focused_control(program)
+    moved = active(page)
+    check(after_tab not in (None, first["answer"]) and moved["inLayer"] and
+          moved["attributes"].get("aria-label") != "正方形の面積のこたえ",
+          "Tab moves Qt's focus on (to %s), and the page's with it (to %s %s)" %
+          (after_tab, moved["tag"], moved["attributes"].get("aria-label") or moved["value"]))
+    program.key("Tab", "Tab", modifiers=8, key_code=9)
+    program.settle(0.1)
+    check(focused_control(program) == first["answer"] and
+          active(page)["attributes"].get("aria-label") == "正方形の面積のこたえ", "Shift+Tab brings both back")
+
+    # A paste comes as input with the text in a data transfer.
+    program.click(second["answer"])
+    page.evaluate("(() => { const t = new DataTransfer(); t.setData('text/plain', '34');"
+                  " document.activeElement.dispatchEvent(new InputEvent('beforeinput',"
+                  " {inputType: 'insertFromPaste', dataTransfer: t, cancelable: true, bubbles: true})); })()")
+    program.settle(0.1)
+    check(box_text(program, second["answer"]) == "34" and page.evaluate("document.activeElement.value") == "34",
+          "a paste reaches the box and its <input>")
+
+    program.key("Alt", "AltLeft", modifiers=1, key_code=18)
+    program.key("x", "KeyX", modifiers=1, key_code=88)
+    program.settle()
+    check(program.control(first["mark"])["visible"] and program.control(second["mark"])["visible"],
+          "Alt+X from the <input> grades")
+    program.click(first["answer"])
+    program.key("Alt", "AltLeft", modifiers=1, key_code=18)
+    program.key("v", "KeyV", modifiers=1, key_code=86)
+    program.settle()
+    check(not program.control(first["mark"])["visible"] and box_text(program, first["answer"]) == "",
+          "Alt+V from the <input> draws afresh")
+
+    check_no_errors(page, "the keys' part")
+    # (The program's own end is not yet free of errors in the console.)
+    program.click(roles["exit"])
+    page.wait_for("getComputedStyle(document.getElementById('ended')).display !== 'none'", 20)
+    program.settle()
+    check(page.evaluate("document.getElementById('layer').children.length") == 0 and
+          page.evaluate("getComputedStyle(document.getElementById('layer')).display") == "none",
+          "after 終了 no element of the window is left")
+    page.close()
+
+
 def ax_nodes(page):
     nodes = page.call("Accessibility.getFullAXTree")["nodes"]
 
@@ -311,7 +379,7 @@ def part_contract(chromium, site, args):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("part", choices=["touch", "reader", "contract"])
+    parser.add_argument("part", choices=["touch", "keys", "reader", "contract"])
     parser.add_argument("--site", required=True)
     parser.add_argument("--source", required=True)
     args = parser.parse_args()
