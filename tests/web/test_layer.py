@@ -123,12 +123,13 @@ def draws_nothing(page, program):
     return False
 
 
-def enter_by(page, program, way, text):
+def enter_by(page, program, way, text, where):
     if way == "text input":
         page.call("Input.insertText", text=text)
     elif way == "input method":
         page.call("Input.imeSetComposition", text=text, selectionStart=len(text), selectionEnd=len(text))
         program.settle(0.1)
+        check(draws_nothing(page, program), "%s: the layer draws nothing while an input method composes" % where)
         page.call("Input.insertText", text=text)
     else:
         program.type(text)
@@ -167,7 +168,7 @@ def part_touch(chromium, site, args):
                 clear(program, first["answer"])
                 program.settle(0.1)
                 check(box_text(program, first["answer"]) == "", "%s: Backspace empties the box" % where)
-                enter_by(page, program, way, right + "7")
+                enter_by(page, program, way, right + "7", where)
                 program.settle(0.1)
                 check(box_text(program, first["answer"]) == right + "7",
                       "%s: %s %s7 reaches the box" % (where, way, right))
