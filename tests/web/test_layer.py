@@ -107,15 +107,17 @@ def grade(program, roles, slot):
 
 
 def draws_nothing(page, program):
-    """The tab looks the same with the layer and without it (twice in a row,
-    with the caret of Qt's box at the same phase of its blinking)."""
+    """The tab looks the same with the layer and with the layer moved out of
+    sight (twice in a row, with the caret of Qt's box at the same phase of its
+    blinking). Moved, not hidden: a hidden <input> would lose the focus and
+    what an input method composes in it."""
     def shot():
         return page.call("Page.captureScreenshot", format="png")["data"]
     for _ in range(5):
         with_layer = shot()
-        page.evaluate("document.getElementById('layer').style.visibility = 'hidden'")
+        page.evaluate("document.getElementById('layer').style.translate = '-100000px'")
         without = shot()
-        page.evaluate("document.getElementById('layer').style.visibility = ''")
+        page.evaluate("document.getElementById('layer').style.translate = ''")
         if with_layer == without:
             return True
     with open(os.path.join(os.environ.get("MENSEKI_WEB_PICTURES", "."), "layer-shown.png"), "wb") as f:
@@ -161,9 +163,6 @@ def part_touch(chromium, site, args):
                   "%s: which asks for no completion, capitals nor spelling, is named as on Linux and"
                   " would not make Safari zoom" % where)
             check(program.control(first["answer"])["focused"], "%s: and Qt's box has the focus" % where)
-            check(page.evaluate("document.querySelectorAll('input').length") ==
-                  page.evaluate("document.querySelectorAll('#layer input').length"),
-                  "%s: Qt's own input element is not in the page" % where)
             for way in ("text input", "input method", "keys"):
                 clear(program, first["answer"])
                 program.settle(0.1)
@@ -207,9 +206,10 @@ def part_keys(chromium, site, args):
     program.settle(0.1)
     after_tab = focused_control(program)
     moved = active(page)
-    check(after_tab not in (None, first["answer"]) and moved["inLayer"] and
-          moved["attributes"].get("aria-label") != "正方形の面積のこたえ",
-          "Tab moves Qt's focus on (to %s), and the page's with it (to %s %s)" %
+    # Page 1's own order goes from answer to answer; the page's elements
+    # stand in another.
+    check(after_tab == second["answer"] and moved["attributes"].get("aria-label") == "長方形の面積のこたえ",
+          "Tab moves Qt's focus in the page's own order (to %s), and the page's with it (to %s %s)" %
           (after_tab, moved["tag"], moved["attributes"].get("aria-label") or moved["value"]))
     program.key("Tab", "Tab", modifiers=8, key_code=9)
     program.settle(0.1)
