@@ -105,7 +105,6 @@ function makeElement(item) {
       mensekiProgram('mensekiEnter', item.id, e.data || '', '');
       setTimeout(() => mirror(element));
     });
-    element.addEventListener('blur', keepInView);
   } else {
     element = document.createElement('span');
     if (item.role === 'picture')
@@ -116,7 +115,9 @@ function makeElement(item) {
   if (item.role === 'button' || item.role === 'box')
     element.addEventListener('focus', () => {
       mensekiProgram('mensekiFocus', item.id);
-      keepInView();
+      // Once the tap that brought the focus is over: moved under the
+      // finger, the box would lose the rest of the tap.
+      setTimeout(keepInView);
     });
   return element;
 }
@@ -160,7 +161,9 @@ function placeLayer() {
 }
 
 // The box being typed in stays in sight above an on-screen keyboard: the
-// canvas and the layer move up together as far as that needs.
+// canvas and the layer move up together as far as that needs, and back once
+// the keyboard has gone (not as the box loses the focus: a tap elsewhere
+// would end where the canvas no longer is).
 function keepInView() {
   const view = window.visualViewport;
   const element = document.activeElement;
@@ -192,9 +195,9 @@ window.mensekiLayer = (description) => {
   }
   layer.setAttribute('aria-label', described.caption);
   document.title = described.caption;
-  const ids = new Set(described.items.map((item) => item.id));
+  const items = new Map(described.items.map((item) => [item.id, item]));
   for (const [id, element] of elements)
-    if (!ids.has(id)) {
+    if (!items.has(id) || items.get(id).role !== element.className) {  // gone, or its id given to another
       element.remove();
       elements.delete(id);
     }

@@ -179,6 +179,24 @@ def part_touch(chromium, site, args):
                 check(grade(program, roles, first) == "○", "%s: %s %s is graded ○" % (where, way, right))
                 tap(program, first["answer"])
             check(draws_nothing(page, program), "%s: the layer draws nothing, a box focused" % where)
+
+            # An on-screen keyboard over the lower half of the tab: the box
+            # the pupil types in moves above it, the canvas with it, and
+            # taps still land where they are aimed.
+            second = roles["problems"][1]
+            page.evaluate("void Object.defineProperty(window, 'visualViewport', {configurable: true, value:"
+                          " Object.assign(new EventTarget(), {offsetTop: 0, width: innerWidth,"
+                          " height: innerHeight / 2})})")
+            tap(program, second["answer"])
+            program.settle(0.1)
+            box = page.evaluate("(() => { const r = document.activeElement.getBoundingClientRect();"
+                                " return {bottom: r.bottom, top: r.top, half: innerHeight / 2}; })()")
+            check(box["top"] >= 0 and box["bottom"] <= box["half"] + 1,
+                  "%s: above a keyboard over half the tab, the lower box stands at %d-%d" % (where, box["top"],
+                                                                                          box["bottom"]))
+            page.call("Input.insertText", text=program.control(second["answerLabel"])["text"])
+            check(grade(program, roles, second) == "○", "%s: and what is typed there is graded ○" % where)
+            page.evaluate("delete window.visualViewport")
             check_no_errors(page, where)
             page.close()
 
