@@ -69,7 +69,7 @@ function tapKey(key) {
 // composition is given as it goes and as it is committed.
 function enterText(event) {
   const element = event.target;
-  if (event.isComposing || event.inputType.endsWith('Composition') || event.inputType === 'insertCompositionText')
+  if (event.isComposing || event.inputType.includes('Composition'))
     return;
   event.preventDefault();
   if (event.inputType.startsWith('insert')) {
@@ -94,6 +94,7 @@ function makeElement(item) {
     element.type = 'text';
     element.autocomplete = 'off';
     element.setAttribute('autocapitalize', 'off');
+    element.setAttribute('autocorrect', 'off');
     element.spellcheck = false;
     element.addEventListener('pointerdown', () => mensekiProgram('mensekiFocus', item.id));
     element.addEventListener('beforeinput', enterText);
