@@ -336,8 +336,24 @@ def part_reader(chromium, site, args):
     page.call("Input.insertText", text="1")
     page.evaluate(element(page, "button", "さいてん") + ".click()")
     program.settle(0.5)
-    marks = [n for n in named(ax_nodes(page), "StaticText") if n in ("○", "×")]
+    nodes = ax_nodes(page)
+    marks = [n for n in named(nodes, "StaticText") if n in ("○", "×")]
     check(sorted(marks) == ["×", "×"] or sorted(marks) == ["○", "×"], "after a grading the marks are read: %s" % marks)
+    check([n["disabled"] for n in nodes if n["role"] == "button" and n["name"] == "こたえあわせ"] == [False],
+          "and こたえあわせ is enabled")
+
+    # The answers are read while the mouse holds こたえあわせ, and no longer after.
+    answers = [program.control(p["answerLabel"])["text"] for p in roles["problems"]]
+    x, y = program.centre(roles["check"])
+    program.mouse("mouseMoved", x, y, "none")
+    program.mouse("mousePressed", x, y)
+    program.settle(0.5)
+    held = named(ax_nodes(page), "StaticText")
+    program.mouse("mouseReleased", x, y)
+    program.settle(0.5)
+    released = named(ax_nodes(page), "StaticText")
+    check(all(a in held for a in answers) and not any(a in released for a in answers),
+          "the answers %s are read while こたえあわせ is held, and not after" % answers)
 
     page.evaluate(element(page, "button", "目次") + ".click()")
     program.wait_caption("目次")
