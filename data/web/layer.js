@@ -219,9 +219,12 @@ window.mensekiLayer = (description) => {
   }
   layer.style.display = 'block';
   placeLayer();
-  // The page's focus follows the program's, once it is in the layer.
+  // The page's focus follows the program's once it is in the layer, and
+  // when it was on an element that has gone with its window.
   const focused = described.items.find((item) => item.focused);
-  if (focused && layer.contains(document.activeElement) && document.activeElement !== elements.get(focused.id))
+  const active = document.activeElement;
+  if (focused && (!active || active === document.body || layer.contains(active)) &&
+      active !== elements.get(focused.id))
     elements.get(focused.id).focus({preventScroll: true});
 };
 
