@@ -78,6 +78,34 @@ TIMING = """(() => {
 })()"""
 
 
+# The same taps on a plain page: two <input>s where page 1's answer boxes
+# are at 1024x768, nothing else. What the browser itself takes.
+PLAIN = """(() => {
+  document.body.innerHTML = '<input id="a" style="position:absolute;left:578px;top:243px;width:140px;height:56px">'
+    + '<input id="b" style="position:absolute;left:578px;top:533px;width:140px;height:56px">';
+})()"""
+
+
+def plain_taps(chromium):
+    """Median over TAPS taps on a plain page's <input>s: tap to focus (ms)."""
+    page = chromium.first_page(1024, 768)
+    try:
+        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        page.call("Page.navigate", url="about:blank")
+        page.wait_for("document.readyState === 'complete'")
+        page.evaluate(PLAIN)
+        page.evaluate(TIMING.replace("#layer input", "input"))
+        for i in range(TAPS):
+            y = 271 if i % 2 == 0 else 561
+            page.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": 648, "y": y}])
+            page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+            page.wait_for("window.benchTimes.focus.length === %d" % (i + 1), 10)
+        times = page.evaluate("benchTimes")
+        return statistics.median(f - t for f, t in zip(times["focus"], times["tap"]))
+    finally:
+        page.close()
+
+
 def typing(chromium, folder):
     """Medians over TAPS taps: tap to focus, last key to text in Qt's box (ms)."""
     site = Site(folder)
@@ -144,6 +172,7 @@ def main():
         for site in sites.values():
             site.stop()
         tap, key = typing(chromium, folders["menseki"])
+        plain = plain_taps(chromium)
     finally:
         chromium.stop()
         for site in sites.values():
@@ -167,6 +196,7 @@ def main():
     for label, ms in (("tap to focused <input>", tap), ("last key to Qt's box", key)):
         print("  %-22s %6.2f ms, median of %d taps (goal < %d ms)%s" %
               (label, ms, TAPS, FRAME_MS, "" if ms < FRAME_MS else "  OVER"))
+    print("  %-22s %6.2f ms on a plain page's <input>, the browser's own" % ("", plain))
     for name, folder in folders.items():
         if name == "before":
             continue

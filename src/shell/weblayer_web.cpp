@@ -35,15 +35,12 @@ namespace {
 // Qt names a button by its caption with the access key in brackets,
 // "出題1桁(V)"; the page says the key apart (aria-keyshortcuts), so the
 // brackets go from the name.
-QString withoutAccessKey(QString name, const QString &keys) {
+QString withoutAccessKey(const QString &name, const QString &keys) {
     const QKeySequence sequence(keys, QKeySequence::PortableText);
     if (sequence.isEmpty())
         return name;
-    const QString key = QKeySequence(sequence[0].key()).toString();
-    for (const QString &bracketed : {QLatin1Char('(') + key + QLatin1Char(')'), QStringLiteral("（") + key + QStringLiteral("）")})
-        if (name.endsWith(bracketed, Qt::CaseInsensitive))
-            return name.chopped(bracketed.size()).trimmed();
-    return name;
+    const QString bracketed = QLatin1Char('(') + QKeySequence(sequence[0].key()).toString() + QLatin1Char(')');
+    return name.endsWith(bracketed, Qt::CaseInsensitive) ? name.chopped(bracketed.size()).trimmed() : name;
 }
 
 QString keysOf(QAccessibleInterface *iface) {
