@@ -161,9 +161,12 @@ def main():
         for name, site in sites.items():   # the service workers install on a first visit
             first_paint(page, site, warm=False)
             page.wait_for("navigator.serviceWorker.ready.then((r) => !!r.active)")
-        for _ in range(runs):
+        order = list(sites.items())
+        for run in range(runs):
             for warm in (False, True):
-                for name, site in sites.items():
+                # Each run begins with another site: the first of a round is
+                # a little slower, whichever it is.
+                for name, site in order[run % len(order):] + order[:run % len(order)]:
                     ms, urls = first_paint(page, site, warm)
                     times[(name, warm)].append(ms)
                     if not warm:

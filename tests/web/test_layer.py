@@ -291,7 +291,7 @@ def named(nodes, role):
     return sorted(n["name"] for n in nodes if n["role"] == role and not n["ignored"])
 
 
-def element(page, role, name):
+def element(role, name):
     """A JavaScript expression for the layer's element of that role and name."""
     selector = {"button": "button", "textbox": "input"}[role]
     return ("Array.from(document.querySelectorAll('#layer %s')).find(e => (e.getAttribute('aria-label')"
@@ -332,9 +332,9 @@ def part_reader(chromium, site, args):
         button = "出題1桁" if way != "Enter" else "出題2桁"
         before = [box_text(program, n) for n in dimension]
         if way == "click":
-            page.evaluate(element(page, "button", button) + ".click()")
+            page.evaluate(element("button", button) + ".click()")
         else:
-            page.evaluate(element(page, "button", button) + ".focus()")
+            page.evaluate(element("button", button) + ".focus()")
             press_key(program, *(("Enter", "Enter", 13) if way == "Enter" else (" ", "Space", 32)))
         drawn = page_shows(program, dimension, before)
         lengths.append(max(len(t) for t in drawn) if drawn else 0)
@@ -342,9 +342,9 @@ def part_reader(chromium, site, args):
     check(lengths == [1, 2, 1], "each draw has the button's digits: %s" % lengths)
 
     # Grading through the element shows the marks in the tree.
-    page.evaluate(element(page, "textbox", "正方形の面積のこたえ") + ".focus()")
+    page.evaluate(element("textbox", "正方形の面積のこたえ") + ".focus()")
     page.call("Input.insertText", text="1")
-    page.evaluate(element(page, "button", "さいてん") + ".click()")
+    page.evaluate(element("button", "さいてん") + ".click()")
     program.settle(0.5)
     nodes = ax_nodes(page)
     marks = [n for n in named(nodes, "StaticText") if n in ("○", "×")]
@@ -365,7 +365,7 @@ def part_reader(chromium, site, args):
     check(all(a in held for a in answers) and not any(a in released for a in answers),
           "the answers %s are read while こたえあわせ is held, and not after" % answers)
 
-    page.evaluate(element(page, "button", "目次") + ".click()")
+    page.evaluate(element("button", "目次") + ".click()")
     program.wait_caption("目次")
     program.settle(0.5)
     nodes = ax_nodes(page)
@@ -378,7 +378,7 @@ def part_reader(chromium, site, args):
     check("終了" in buttons and "ホームページへようこそ" in buttons, "contents: its exit and home-page buttons")
     # The element that had the focus went with page 1; the focus is now on
     # the element of the control that has Qt's.
-    check(page.evaluate("document.activeElement === " + element(page, "button", "1　正方形と長方形の面積")),
+    check(page.evaluate("document.activeElement === " + element("button", "1　正方形と長方形の面積")),
           "the page's focus is on the contents page's first button, as Qt's is")
     press_key(program, "Enter", "Enter", 13)
     program.wait_caption("面積1")
