@@ -4,8 +4,8 @@
 # The page's layer of HTML elements over the canvas, in headless Chromium
 # (touch emulation, input methods and the accessibility tree are Chromium's
 # own protocol). One part per run:
-#   touch     a touch device (a Chromebook's and an iPad's platform, either way
-#             round): a tap on a box focuses its <input>, and digits typed as
+#   touch     a touch device (a Chromebook's, an iPad's and an Android tablet's
+#             platform, either way round): a tap on a box focuses its <input>, and digits typed as
 #             text, through an input method and as keys reach the box and are
 #             graded; Backspace removes one; the layer draws nothing
 #   keys      a mouse and keys on a Chromebook: a click on a box focuses its
@@ -44,7 +44,10 @@ CONTENTS_TOPICS = ["正方形と長方形の面積", "円の面積"]
 PLATFORMS = {"Linux x86_64": "Mozilla/5.0 (X11; CrOS x86_64 14541.0.0) AppleWebKit/537.36 (KHTML, like Gecko)"
                              " Chrome/120.0.0.0 Safari/537.36",
              "MacIntel": "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko)"
-                         " Version/17.0 Safari/605.1.15"}
+                         " Version/17.0 Safari/605.1.15",
+             # Where Qt's own input context would also take every key from the window.
+             "Linux armv8l": "Mozilla/5.0 (Linux; Android 13; SM-X200) AppleWebKit/537.36 (KHTML, like Gecko)"
+                             " Chrome/120.0.0.0 Safari/537.36"}
 
 
 def check(condition, what):
