@@ -71,7 +71,7 @@ public:
         if (window_)
             window_->removeEventFilter(this);
         window_ = window;
-        // It is described once it has been painted: the first frame comes first.
+        // It is described once it has been painted (eventFilter).
         window_->installEventFilter(this);
     }
 
@@ -213,7 +213,8 @@ void enter(double id, const std::string &commit, const std::string &preedit) {
 }
 
 // Qt's own input context for touch devices would take the focus into an
-// element of its own; the layer's elements are the page's text input.
+// element of its own (an iPad) or every key of the page as well (an Android
+// tablet); the layer's elements are the page's text input.
 void useTheLayersInput() { qputenv("QT_IM_MODULE", "none"); }
 Q_CONSTRUCTOR_FUNCTION(useTheLayersInput)
 
