@@ -54,6 +54,8 @@ endif()
 #   superuser          (browser) whether the program runs as root
 #   taskbar            (browser) browser windows kept out of the X11 task bar
 #   taskbarstate       (the browser tests) reading that request back
+#   weblayer           (shell) the page's HTML element for each control of
+#                      the shown window; "-": nothing to build there
 set(_menseki_platform_table
   "fontconfiguration  embedded  none     fontconfig  none"
   "desktopsession     web       none     wayland     none"
@@ -61,6 +63,7 @@ set(_menseki_platform_table
   "superuser          none      none     posix       posix"
   "taskbar            none      none     xcb         none"
   "taskbarstate       none      none     xcb         none"
+  "weblayer           web       -        -           -"
 )
 # What a way needs linked beside its source.
 set(_menseki_platform_needs_fontconfig PkgConfig::FONTCONFIG Threads::Threads)
@@ -88,6 +91,9 @@ function(menseki_platform_source target concern)
   set(way ${MENSEKI_PLATFORM_${concern}})
   if(NOT way)
     message(FATAL_ERROR "no row for '${concern}' in cmake/platforms.cmake")
+  endif()
+  if(way STREQUAL "-")
+    return()
   endif()
   target_sources(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${concern}_${way}.cpp)
   target_link_libraries(${target} PRIVATE ${_menseki_platform_needs_${way}})

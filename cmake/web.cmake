@@ -78,7 +78,8 @@ function(menseki_add_web_site)
               -DFONT=${MENSEKI_EMBEDDED_FONT} -DAPP_ID=${MENSEKI_APP_ID} -DVERSION=${PROJECT_VERSION}
               -DSITE=${site} -DZIP=${zip} -P ${PROJECT_SOURCE_DIR}/cmake/website.cmake
       DEPENDS ${program} ${icons} ${PROJECT_SOURCE_DIR}/data/web/sw.js.in ${PROJECT_SOURCE_DIR}/cmake/website.cmake
-              ${PROJECT_SOURCE_DIR}/data/web/index.html.in
+              ${PROJECT_SOURCE_DIR}/data/web/index.html.in ${PROJECT_SOURCE_DIR}/data/web/contract.js
+              ${PROJECT_SOURCE_DIR}/data/web/layer.js
       COMMENT "Writing the site of ${program}")
   endforeach()
 endfunction()

@@ -9,6 +9,7 @@ file(REMOVE_RECURSE "${SITE}")
 file(MAKE_DIRECTORY "${SITE}/fonts" "${SITE}/licenses")
 file(COPY "${STAGE}/${program}/index.html" "${STAGE}/manifest.webmanifest" "${STAGE}/FONT.txt"
           "${STAGE}/icon-180.png" "${STAGE}/icon-192.png" "${STAGE}/icon-512.png"
+          "${SOURCE}/data/web/contract.js" "${SOURCE}/data/web/layer.js"
           "${program_dir}/${program}.js" "${program_dir}/${program}.wasm"
           "${QT_PREFIX}/plugins/platforms/qtloader.js"
      DESTINATION "${SITE}")

@@ -6,6 +6,7 @@
 #include "desktopsession.h"
 
 #include "layoutwindow.h"
+#include "weblayer.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -102,6 +103,7 @@ void prepareForSession(toolkit::LayoutWindow *window) {
     window->installEventFilter(endWatch);
     shown = window;
     fit();
+    showInLayer(window);
 }
 
 // The page calls this when the tab changes size (a turned iPad, a resized window).

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The menseki developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page and the program call of each other; nothing else crosses
+// (the test web_contract holds the sources to these lists).
+'use strict';
+const mensekiContract = Object.freeze({
+  // The page's, on window, called by the program (emscripten::val::global
+  // in src/**/*_web.cpp): mensekiPlace(width, height, caption) -> scale,
+  // mensekiEnded(), mensekiLayer(description as JSON).
+  page: Object.freeze(['mensekiPlace', 'mensekiEnded', 'mensekiLayer']),
+  // The program's, on Qt's module (EMSCRIPTEN_BINDINGS in src/**/*_web.cpp),
+  // called by the page and the tests: mensekiRefit(), mensekiInspect() ->
+  // JSON, mensekiPress(id), mensekiFocus(id), mensekiEnter(id, commit, preedit).
+  program: Object.freeze(['mensekiRefit', 'mensekiInspect', 'mensekiPress', 'mensekiFocus', 'mensekiEnter']),
+});
+
+// Calls the program's function of that name; before the program runs, nothing.
+function mensekiProgram(name, ...args) {
+  if (!mensekiContract.program.includes(name))
+    throw new Error(name + ' is not one of the program\'s functions');
+  const module = loader && loader.module();
+  return module && module[name] ? module[name](...args) : undefined;
+}
