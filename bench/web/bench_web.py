@@ -20,7 +20,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
-from chromium import Chromium, Program, Site  # noqa: E402
+from chromium import Chromium, Site  # noqa: E402
+from engine import Program  # noqa: E402
 
 GOAL = 1.10
 BEFORE_GOAL = 1.03  # first paint beside the earlier build
@@ -146,6 +147,8 @@ def main():
     parser.add_argument("baseline")
     parser.add_argument("runs", nargs="?", type=int, default=10)
     parser.add_argument("--before", help="the site of an earlier build, for the program's first paint")
+    parser.add_argument("--tests-site", help="the site of the tests' build of the program, which tells where its"
+                        " controls are, for the taps (default: the program's site)")
     args = parser.parse_args()
     folders = {"menseki": args.program, "bare window": args.baseline}
     if args.before:
@@ -174,7 +177,7 @@ def main():
         page.close()
         for site in sites.values():
             site.stop()
-        tap, key = typing(chromium, folders["menseki"])
+        tap, key = typing(chromium, args.tests_site or folders["menseki"])
         plain = plain_taps(chromium)
     finally:
         chromium.stop()

@@ -28,7 +28,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium import Chromium, Program, Site  # noqa: E402
+from chromium import Chromium, Site  # noqa: E402
+from engine import Program  # noqa: E402
 
 failures = []
 
@@ -128,14 +129,21 @@ def draws_nothing(page, program):
     return False
 
 
+def full_width(text):
+    """The digits and point as a Japanese input mode writes them ("１２．５")."""
+    return "".join(chr(ord(c) + 0xFEE0) if c.isdigit() or c == "." else c for c in text)
+
+
 def enter_by(page, program, way, text, where):
     if way == "text input":
         page.call("Input.insertText", text=text)
     elif way == "input method":
-        page.call("Input.imeSetComposition", text=text, selectionStart=len(text), selectionEnd=len(text))
+        # The Japanese input mode composes and commits full-width digits.
+        wide = full_width(text)
+        page.call("Input.imeSetComposition", text=wide, selectionStart=len(wide), selectionEnd=len(wide))
         program.settle(0.1)
         check(draws_nothing(page, program), "%s: the layer draws nothing while an input method composes" % where)
-        page.call("Input.insertText", text=text)
+        page.call("Input.insertText", text=wide)
     else:
         program.type(text)
 
@@ -258,14 +266,13 @@ def part_keys(chromium, site, args):
     check(not program.control(first["mark"])["visible"] and box_text(program, first["answer"]) == "",
           "Alt+V from the <input> draws afresh")
 
-    check_no_errors(page, "the keys' part")
-    # (The program's own end is not yet free of errors in the console.)
     program.click(roles["exit"])
     page.wait_for("getComputedStyle(document.getElementById('ended')).display !== 'none'", 20)
     program.settle()
     check(page.evaluate("document.getElementById('layer').children.length") == 0 and
           page.evaluate("getComputedStyle(document.getElementById('layer')).display") == "none",
           "after 終了 no element of the window is left")
+    check_no_errors(page, "the keys' part, 終了 included")
     page.close()
 
 
