@@ -173,6 +173,10 @@ function keepInView() {
     const box = element.getBoundingClientRect();
     const top = box.top + lifted, bottom = box.bottom + lifted;
     lift = Math.max(0, Math.min(bottom - (view.offsetTop + view.height), top - view.offsetTop));
+  } else if (view && view.height < innerHeight) {
+    // A button pressed while the keyboard is still up keeps the page where
+    // the finger is until the keyboard has gone.
+    return;
   }
   if (lift === lifted)
     return;

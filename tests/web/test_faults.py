@@ -17,10 +17,10 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Chromium, Site  # noqa: E402
+from checks import check, outcome  # noqa: E402
 from engine import Program  # noqa: E402
 
 CHROMEBOOK = (1366, 768)
-failures = []
 browsers = []  # running, stopped after each row and on every exit
 
 
@@ -52,11 +52,6 @@ NO_WEBGL = """
 })();
 """
 
-
-def check(condition, what):
-    print(("ok      " if condition else "FAILED  ") + what)
-    if not condition:
-        failures.append(what)
 
 
 def open_site(site, init_script=None):
@@ -184,10 +179,7 @@ def main():
     finally:
         stop_browsers()
         site.stop()
-    if failures:
-        print("%d checks failed" % len(failures))
-        return 1
-    return 0
+    return outcome()
 
 
 if __name__ == "__main__":

@@ -29,9 +29,9 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Chromium, Site  # noqa: E402
+from checks import check, outcome  # noqa: E402
 from engine import Program  # noqa: E402
 
-failures = []
 
 # What Linux reads out through AT-SPI (tests/accessibility/check_atspi.py);
 # the buttons' access keys are said apart, as their keyboard shortcuts.
@@ -51,24 +51,10 @@ PLATFORMS = {"Linux x86_64": "Mozilla/5.0 (X11; CrOS x86_64 14541.0.0) AppleWebK
                              " Chrome/120.0.0.0 Safari/537.36"}
 
 
-def check(condition, what):
-    print(("ok      " if condition else "FAILED  ") + what)
-    if not condition:
-        failures.append(what)
-    return condition
-
 
 def check_no_errors(page, when):
     """Fails on every console error and unhandled exception the page logged so far."""
-    page.evaluate("1")  # reads the events that came meanwhile
-    errors = []
-    for e in page.events:
-        if e.get("method") == "Runtime.exceptionThrown":
-            errors.append(e["params"]["exceptionDetails"].get("exception", {}).get("description")
-                          or e["params"]["exceptionDetails"].get("text"))
-        elif e.get("method") == "Runtime.consoleAPICalled" and e["params"]["type"] == "error":
-            errors.append(" ".join(str(a.get("value", a.get("description", ""))) for a in e["params"]["args"]))
-    page.events.clear()
+    errors = page.read_errors()
     check(not errors, "%s: no error in the console%s" % (when, "".join("\n          " + str(e) for e in errors)))
 
 
@@ -84,6 +70,13 @@ def open_site(chromium, site, viewport, platform=None):
 def tap(program, name):
     program.touch("touchStart", name)
     program.touch("touchEnd")
+
+
+def wait_focused(program, name, seconds=10):
+    """Waits until Qt's box has the focus, as a tap gives it a moment later."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end and not program.control(name)["focused"]:
+        time.sleep(0.05)
 
 
 def active(page):
@@ -199,6 +192,7 @@ def part_touch(chromium, site, args):
                           " Object.assign(new EventTarget(), {offsetTop: 0, width: innerWidth,"
                           " height: innerHeight / 2})})")
             tap(program, second["answer"])
+            wait_focused(program, second["answer"])
             program.settle(0.1)
             box = page.evaluate("(() => { const r = document.activeElement.getBoundingClientRect();"
                                 " return {bottom: r.bottom, top: r.top, half: innerHeight / 2}; })()")
@@ -452,10 +446,7 @@ def main():
         finally:
             chromium.stop()
             site.stop()
-    if failures:
-        print("%d checks failed" % len(failures))
-        return 1
-    return 0
+    return outcome()
 
 
 if __name__ == "__main__":

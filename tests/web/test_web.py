@@ -27,16 +27,11 @@ import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Site  # noqa: E402
+from checks import check, outcome  # noqa: E402
 from engine import ENGINES, MODIFIERS, Program, start  # noqa: E402
 
 CHROMEBOOK = (1366, 768)
-failures = []
 
-
-def check(condition, what):
-    print(("ok      " if condition else "FAILED  ") + what)
-    if not condition:
-        failures.append(what)
 
 
 def open_site(browser, site, viewport=CHROMEBOOK, scale=1):
@@ -366,10 +361,7 @@ def main():
         browser.stop()
         site.stop()
         shutil.rmtree(scratch, ignore_errors=True)
-    if failures:
-        print("%d checks failed" % len(failures))
-        return 1
-    return 0
+    return outcome()
 
 
 if __name__ == "__main__":
