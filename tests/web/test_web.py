@@ -201,6 +201,11 @@ def part_update(chromium, site, args):
         worker = f.read()
     with open(os.path.join(site.folder, "sw.js"), "w", encoding="utf-8") as f:
         f.write(worker.replace("const CACHE = 'menseki-", "const CACHE = 'menseki-next-", 1))
+    # Their compressed copies are the old version's: the server sends the new files as they are.
+    for name in ("index.html", "sw.js"):
+        for suffix in Site.SUFFIXES.values():
+            if os.path.exists(os.path.join(site.folder, name + suffix)):
+                os.remove(os.path.join(site.folder, name + suffix))
     page.call("Page.navigate", url=site.url + "index.html")
     program.wait_caption("面積1")
     new = page.wait_for("caches.keys().then((k) => k.length == 1 && k[0].startsWith('menseki-next-') && k)", 60)
