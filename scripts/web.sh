@@ -69,9 +69,10 @@ qt_features_off=(
   -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent
   -no-feature-xml
   # Widgets and dialogs no page shows, with their models and views, and the
-  # line edit's right-click menu (its keyboard shortcuts stay). Menus, tool
-  # bars, main windows, the slider base and the file system model stay: Qt
-  # Widgets' own compatibility code and precompiled headers need them (the
+  # line edit's right-click menu (its keyboard shortcuts stay). The text edit
+  # stays for the message box's details, with its scroll area and bars. Menus,
+  # tool bars, main windows, the slider base and the file system model stay:
+  # Qt Widgets' own compatibility code and precompiled headers need them (the
   # linker leaves out what the program does not call).
   -no-feature-buttongroup -no-feature-calendarwidget -no-feature-colordialog
   -no-feature-columnview -no-feature-combobox -no-feature-commandlinkbutton
@@ -83,12 +84,12 @@ qt_features_off=(
   -no-feature-inputdialog -no-feature-itemviews -no-feature-keysequenceedit
   -no-feature-lcdnumber -no-feature-listview -no-feature-listwidget -no-feature-mdiarea
   -no-feature-progressbar -no-feature-progressdialog -no-feature-radiobutton
-  -no-feature-rubberband -no-feature-scrollarea -no-feature-scrollbar
-  -no-feature-scroller -no-feature-sizegrip -no-feature-slider -no-feature-spinbox
+  -no-feature-rubberband
+  -no-feature-scroller -no-feature-sizegrip -no-feature-spinbox
   -no-feature-splashscreen -no-feature-splitter -no-feature-stackedwidget
   -no-feature-statusbar -no-feature-statustip -no-feature-syntaxhighlighter
   -no-feature-tabbar -no-feature-tableview -no-feature-tablewidget -no-feature-tabwidget
-  -no-feature-textbrowser -no-feature-textedit -no-feature-toolbox -no-feature-treeview
+  -no-feature-textbrowser -no-feature-toolbox -no-feature-treeview
   -no-feature-treewidget -no-feature-undoview -no-feature-whatsthis -no-feature-wizard
   -no-feature-validator -no-feature-effects -no-feature-gestures -no-feature-animation
   -no-feature-standarditemmodel -no-feature-stringlistmodel -no-feature-proxymodel
