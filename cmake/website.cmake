@@ -3,6 +3,7 @@
 # Writes the web site from the built program (cmake -P, from cmake/web.cmake):
 # every file, the service worker that keeps them all under a digest of their
 # contents, and the zip a teacher unpacks on a web server.
+cmake_policy(VERSION 3.25)
 get_filename_component(program_dir "${PROGRAM}" DIRECTORY)
 get_filename_component(program "${PROGRAM}" NAME_WE)
 file(REMOVE_RECURSE "${SITE}")

@@ -11,6 +11,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import urllib.parse
 import urllib.request
 
 import websocket
@@ -20,7 +21,8 @@ class Site:
     """The site folder served over loopback as a school's web server serves
     it: a file's .br or .gz beside it when the browser accepts that encoding
     (encodings, in order of preference), revalidation by ETag, and the cache
-    headers README gives. Counts the bytes it sends."""
+    headers README gives. Counts the bytes it sends, and keeps each answer
+    (path, status, encoding) in `answers`."""
 
     SUFFIXES = {"br": ".br", "gzip": ".gz"}
     NOT_KEPT = ("index.html", "sw.js")   # always asked again: they name the version
@@ -52,6 +54,8 @@ class Site:
                 body = path + site.SUFFIXES[encoding] if encoding else path
                 stat = os.stat(body)
                 tag = '"%x-%x%s"' % (stat.st_mtime_ns, stat.st_size, "-" + encoding if encoding else "")
+                site.answers.append((urllib.parse.urlsplit(self.path).path,
+                                     304 if self.headers.get("If-None-Match") == tag else 200, encoding))
                 if self.headers.get("If-None-Match") == tag:
                     self.send_response(304)
                     self.send_header("ETag", tag)
@@ -76,6 +80,7 @@ class Site:
                 outputfile.write(data)
 
         self.sent = 0
+        self.answers = []
         self.folder = folder
         self.encodings = encodings
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)

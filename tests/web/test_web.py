@@ -7,12 +7,14 @@
 #   contents  the contents page and each of its page buttons
 #   homepage  the home-page button opens the home page in a new tab
 #   end       終了 leaves the end page, whose button starts again on page 1
-#   offline   a second visit starts with the server stopped
+#   offline   a first visit is sent each file once; a second one starts
+#             with the server stopped
 #   update    a new version of the site replaces the old one on the next visit
 #   pictures  page 1 and the contents page beside the Linux build's pictures
 #   test_web.py PART --site FOLDER --pictures DOCS --home-page ADDRESS
 import argparse
 import base64
+import collections
 import io
 import os
 import shutil
@@ -172,8 +174,12 @@ def part_end(chromium, site, args):
 def part_offline(chromium, site, args):
     page, program = open_site(chromium, site)
     program.wait_caption("面積1")
-    # The service worker has kept the site once it is active.
+    # The service worker has kept the site once it is active, and nothing came twice.
     page.evaluate("navigator.serviceWorker.ready.then((r) => !!r.active)")
+    sent = collections.Counter(path for path, status, _ in site.answers if status == 200)
+    check(sent and max(sent.values()) == 1,
+          "a first visit is sent each file once: " + ", ".join("%s %d" % kv for kv in sorted(sent.items())))
+    check(("/menseki.wasm", 200, "br") in site.answers, "the program comes as brotli, as a server sends it")
     site.stop()
     check(not page.evaluate("fetch('index.html', {cache: 'no-store'}).then(() => true, () => false)"
                             " .then((reached) => reached && navigator.serviceWorker.controller === null)"),
