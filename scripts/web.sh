@@ -116,7 +116,7 @@ qt_features_off=(
   -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-sha3-fast
 )
 qt_configure=(
-  -prefix "$qt" -release -optimize-size -static -opensource -confirm-license
+  -prefix "$qt" -release -static -opensource -confirm-license
   -platform wasm-emscripten -qt-host-path /usr
   -nomake examples -nomake tests -no-dbus "${qt_features_off[@]}"
   -qt-zlib -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre

@@ -34,6 +34,8 @@ class Site:
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                               ".wasm": "application/wasm", ".js": "text/javascript",
                               ".webmanifest": "application/manifest+json"}
+            # Browsers revalidate by ETag only what came over HTTP/1.1.
+            protocol_version = "HTTP/1.1"
 
             def __init__(self, *args, **kwargs):
                 super().__init__(*args, directory=folder, **kwargs)
