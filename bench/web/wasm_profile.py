@@ -9,25 +9,25 @@ import collections
 import re
 import subprocess
 import sys
-import zlib
 
-# The parts, by a demangled function name's first match; the first rule that
-# matches wins, the rest is the program and the C++ runtime.
+# The parts, by what a demangled function name (up to its parameters) holds;
+# the first rule that matches wins.
 PARTS = [
-    ("HarfBuzz", r"^(hb_|_hb_|OT::|AAT::|CFF::|graph::)|\bhb_"),
-    ("FreeType", r"^(FT_|ft_|tt_|TT_|cff_|ps_|t1_|T1_|af_|sfnt_|pfr_|psh_|pcf_|bdf_|gray_|Gzip|FTC_)"),
-    ("libpng", r"^png_"),
-    ("zlib", r"^(z_|deflate|inflate|crc32|adler32|_tr_|zcalloc|zcfree)"),
-    ("PCRE2", r"^(pcre2_|_pcre2)"),
-    ("emscripten runtime, libc, libc++", r"^(std::|__|_emscripten|emscripten|dlmalloc|dlfree|malloc|free|mem|str|operator |fmt_|printf|vfprintf|pthread|abort|sbrk|fflush|fwrite|\$)"),
-    ("Qt: fonts and text", r"^Q(Font|TextEngine|TextLayout|TextLine|TextDocument|TextFormat|TextBlock|TextCursor|TextFrame|TextTable|TextOption|TextObject|TextList|TextImage|Glyph|RawFont|StaticText|Harfbuzz|FreetypeFace|FontEngine)|^QFontEngineFT|qt_fontdata|^QtFontEngine|^qHB|^Q.*Font"),
-    ("Qt: raster painting", r"^(QRaster|QPaintEngine|QPainter|QPainterPath|QStroker|QDashStroker|QOutline|QGradient|QBrush|QPen|QImage|QPixmap|QRegion|QTransform|QPolygon|QBezier|QRasterizer|QSpanData|QT_FT_|qt_ft_|qt_memfill|qt_blend|qt_fetch|qt_store|comp_func|blend_|fetch|convert|qt_convert|QBlitter|QPdf|QColor|QRgba|QPathClipper|QTriangulat|QCosmeticStroker|QClipData)|^qt_(blend|fetch|memfill|gradient|bitmapblit|alphamapblit|rectfill|convert)"),
-    ("Qt: PDF (worksheets)", r"^QPdf|^QtPdf"),
-    ("Qt: Fusion and common style", r"^Q(Fusion|Common|Style)|^QStyle"),
-    ("Qt: widgets", r"^Q(Widget|Application|AbstractButton|PushButton|LineEdit|Label|MessageBox|Dialog|DialogButtonBox|CheckBox|Layout|BoxLayout|VBoxLayout|HBoxLayout|GridLayout|ToolTip|TipLabel|Frame|Shortcut|Action|WidgetLineControl|WidgetTextControl|Accessible|Focus|Desktop|Window|Backing|Sizegrip|KeySequence|StackedLayout|SpacerItem|WidgetItem|Gesture|FocusFrame|Shortcut)"),
-    ("Qt: OpenGL (the wasm compositor)", r"^QOpenGL|^QWasmCompositor|^QWasmBackingStore|^QOpenGLTextureBlitter"),
-    ("Qt: wasm platform", r"^QWasm|^qwasm|^qt_wasm"),
-    ("Qt: core", r"^(Q|q[A-Z]|qt_|Qt::|QtPrivate::|qvsnprintf|qstrcmp|qHash|qFromUtf16|qt[A-Z])"),
+    ("the program", r"\b(pages|shell|toolkit|worksheet)::"),
+    ("HarfBuzz", r"\b(hb_|_hb_|OT::|AAT::|CFF::|graph::)"),
+    ("FreeType", r"\b(FT_|ft_|tt_|TT_|cff_|cf2_|ps_|t1_|T1_|af_|sfnt_|pfr_|psh_|pcf_|bdf_|gray_|FTC_)"),
+    ("libpng", r"\bpng_"),
+    ("zlib", r"\b(z_|deflate|inflate|crc32|adler32|_tr_)"),
+    ("PCRE2", r"\b_?pcre2_"),
+    ("Qt: PDF (the worksheets)", r"\bQPdf"),
+    ("Qt: Fusion and common style", r"\bQ(Fusion|Common)Style|\bQStyle"),
+    ("Qt: OpenGL and RHI (the wasm compositor)", r"\bQ(OpenGL|Rhi|Gles2)|\bgetShader"),
+    ("Qt: wasm platform", r"\bQWasm|\bqwasm"),
+    ("Qt: fonts and text", r"\bQ(Font|Text|Glyph|RawFont|StaticText|Harfbuzz|FreetypeFace|WidgetTextControl)"),
+    ("Qt: raster painting and images", r"\bQ(Raster|PaintEngine|Painter|Stroker|DashStroker|Outline|Gradient|Brush|Pen|Image|Pixmap|Region|Transform|Polygon|Bezier|Rasterizer|SpanData|Png|Color|PathClipper|Triangulat|CosmeticStroker|ClipData|Blitter)|\bqt_(blend|fetch|memfill|gradient|bitmapblit|alphamapblit|rectfill|convert|ft_)|\bconvert|\bfetch|\bstore|\bcomp_func|\bblend_"),
+    ("Qt: widgets", r"\bQ(Widget|Application|AbstractButton|PushButton|LineEdit|Label|MessageBox|Dialog|CheckBox|Layout|BoxLayout|ToolTip|TipLabel|Frame|Shortcut|Action|Accessible|Focus|Menu|ToolBar|ToolButton|MainWindow|ScrollBar|AbstractScrollArea|ScrollArea|AbstractSlider|TextEdit|KeySequence|SpacerItem|StackedLayout)"),
+    ("Qt: core and gui kernel", r"\b(Q[A-Z]|q[A-Z]|qt_|Qt::|QtPrivate|Keccak)"),
+    ("emscripten runtime, libc, libc++", r"\b(std::|__|_emscripten|emscripten|dlmalloc|dlfree|malloc|free|mem|str|printf|vfprintf|fmt_|fflush|fwrite|sbrk|abort)|^\$|^operator (new|delete)"),
 ]
 
 
@@ -42,22 +42,30 @@ def functions(wasm):
 
 
 def sections(wasm):
+    """(name, bytes) of each section, as the file holds them."""
     out = subprocess.run(["wasm-objdump", "-h", wasm], capture_output=True, text=True, check=True).stdout
-    return re.findall(r"^\s*(\w+) start=\S+ end=\S+ \(size=(0x[0-9a-f]+)\)", out, re.M)
+    body = open(wasm, "rb").read()
+    return [(name, body[int(start, 16):int(end, 16)]) for name, start, end in
+            re.findall(r"^\s*(\w+) start=(0x[0-9a-f]+) end=(0x[0-9a-f]+)", out, re.M)]
+
+
+def brotli(data):
+    return len(subprocess.run(["brotli", "-c", "--best", "--lgwin=24"], input=data, capture_output=True,
+                              check=True).stdout)
 
 
 def main():
     wasm = sys.argv[1]
     top = int(sys.argv[2]) if len(sys.argv) > 2 else 25
-    print("sections:")
-    for name, size in sections(wasm):
-        print("  %-10s %9d bytes" % (name, int(size, 16)))
+    print("sections (raw, and brotli alone):")
+    for name, data in sections(wasm):
+        if len(data) > 4096:
+            print("  %-10s %9d bytes %9d brotli" % (name, len(data), brotli(data)))
     rules = [(part, re.compile(pattern)) for part, pattern in PARTS]
     parts = collections.defaultdict(list)
     for size, name in functions(wasm):
-        part = next((p for p, r in rules if r.search(name)), "the program and the rest")
+        part = next((p for p, r in rules if r.search(name.split("(")[0])), "the rest")
         parts[part].append((size, name))
-    body = open(wasm, "rb").read()
     total = sum(s for fs in parts.values() for s, _ in fs)
     print("code by part (bytes of function bodies):")
     for part, fs in sorted(parts.items(), key=lambda kv: -sum(s for s, _ in kv[1])):
@@ -66,7 +74,8 @@ def main():
     print("the largest functions:")
     for size, name in sorted((f for fs in parts.values() for f in fs), reverse=True)[:top]:
         print("  %8d  %s" % (size, name[:140]))
-    print("whole file: %d bytes, %d deflated" % (len(body), len(zlib.compress(body, 9))))
+    body = open(wasm, "rb").read()
+    print("whole file: %d bytes, %d brotli" % (len(body), brotli(body)))
 
 
 if __name__ == "__main__":
