@@ -21,8 +21,7 @@ set(MENSEKI_WITH_XCB OFF CACHE BOOL "" FORCE)
 add_link_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0
                  -sEXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV)
 # Linking optimises the whole program once more (binaryen, Qt's code too):
-# for size, which the first visit's download pays for, where -O3 gains no
-# measurable time (README, the web row).
+# for size, which the first visit's download pays for (README, "Sizes").
 add_link_options(-Oz)
 
 # The Japanese Gothic face goes into the program: data/web/menseki-gothic-p.ttf,
