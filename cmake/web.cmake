@@ -16,6 +16,9 @@ set(MENSEKI_BUILD_BROWSER OFF CACHE BOOL "" FORCE)
 # those; the targets here are plain CMake ones).
 add_link_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0
                  -sEXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV)
+# Linking optimises the whole program once more (binaryen, Qt's code too):
+# for size, which the first visit's download pays for (README, "Sizes").
+add_link_options(-Oz)
 
 # The Japanese Gothic face goes into the program: data/web/menseki-gothic-p.ttf,
 # Debian's IPAPGothic cut down to the characters the sources show, ASCII,

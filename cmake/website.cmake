@@ -3,6 +3,7 @@
 # Writes the web site from the built program (cmake -P, from cmake/web.cmake):
 # every file, the service worker that keeps them all under a digest of their
 # contents, and the zip a teacher unpacks on a web server.
+cmake_policy(VERSION 3.25)
 get_filename_component(program_dir "${PROGRAM}" DIRECTORY)
 get_filename_component(program "${PROGRAM}" NAME_WE)
 file(REMOVE_RECURSE "${SITE}")
@@ -33,18 +34,46 @@ file(COPY_FILE /usr/share/doc/emscripten/copyright "${SITE}/licenses/emscripten-
 # that any change makes a new version of the site.
 file(GLOB_RECURSE files RELATIVE "${SITE}" "${SITE}/*")
 list(SORT files)
+# What the page asks for to start is kept when the worker is installed; the
+# rest (licences, the face's file, the larger icons) when first asked for.
+set(start index.html qtloader.js ${program}.js ${program}.wasm manifest.webmanifest icon.svg)
 set(digests "")
-set(names "'./'")
+set(start_names "")
+set(later_names "")
 foreach(f IN LISTS files)
   file(SHA256 "${SITE}/${f}" d)
   string(APPEND digests "${d} ${f}\n")
-  string(APPEND names ", '${f}'")
+  if(f IN_LIST start)
+    list(APPEND start_names "'${f}'")
+  else()
+    list(APPEND later_names "'${f}'")
+  endif()
 endforeach()
 string(SHA256 digest "${digests}")
 string(SUBSTRING "${digest}" 0 16 MENSEKI_SITE_DIGEST)
-set(MENSEKI_SITE_FILES "${names}")
+list(JOIN start_names ", " MENSEKI_START_FILES)
+list(JOIN later_names ", " MENSEKI_LATER_FILES)
 set(PROJECT_VERSION "${VERSION}")
 configure_file("${SOURCE}/data/web/sw.js.in" "${SITE}/sw.js" @ONLY)
+
+# Every file worth compressing also as a web server sends it, beside the
+# original: brotli at its highest level and largest window, and gzip as
+# zopfli makes it (smaller than gzip -9, read by every gzip). A server sends
+# the one the browser accepts (README); PNG is compressed already.
+file(GLOB_RECURSE files "${SITE}/*")
+set(compressed "")
+foreach(f IN LISTS files)
+  file(SIZE "${f}" size)
+  if(size GREATER 1024 AND NOT f MATCHES "\\.png$")
+    list(APPEND compressed "${f}")
+  endif()
+endforeach()
+# The two run side by side (one process line; neither reads or writes the
+# pipe). One zopfli iteration gives most of what fifteen would, in a
+# fifteenth of the time.
+execute_process(COMMAND brotli --force --keep --best --lgwin=24 ${compressed}
+                COMMAND zopfli --i1 ${compressed}
+                COMMAND_ERROR_IS_FATAL ANY)
 
 if(NOT ZIP)
   return()

@@ -32,7 +32,8 @@ use_debian_emscripten() {
 }
 
 cross_qt() {
-  local target="$1" src shared_src patch="" stamp_extra build f
+  local target="$1" src shared_src stamp_extra build f p
+  local -a patches=()
   local jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
   shared_src="$qt_cache/src/qtbase-$qt_version"
   src="$shared_src"
@@ -46,37 +47,97 @@ cross_qt() {
       # keeps the toolchain file's path for the programs built with it: the
       # file lives in Qt's folder, not in this clone.
       qt_prefix="$qt_cache/qt-win-$qt_upstream"
-      own=(-shared -xplatform win32-g++ -no-feature-tabletevent
+      own=(-shared -xplatform win32-g++ -no-feature-tabletevent -qt-libjpeg
            -- -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/mingw-w64-x86_64.cmake")
       stamp_extra="$(sha256sum < "$qt_root/cmake/mingw-w64-x86_64.cmake")"
       ;;
     wasm)
       # Static, single-threaded and without SIMD, so the site needs no
       # cross-origin isolation headers. Qt is configured from a copy of the
-      # shared source with one patch to the wasm platform (see the patch's
-      # header), so the source the Windows build uses stays as Debian ships
+      # shared source with the patches cmake/qt-wasm-*.patch (see their
+      # headers), so the source the Windows build uses stays as Debian ships
       # it. The copy is hard links but for the patched files, and goes once
       # Qt is installed.
       use_debian_emscripten
       qt_prefix="$qt_cache/qt-wasm-$qt_upstream"
-      patch="$qt_root/cmake/qt-wasm-native-pixels.patch"
+      patches=("$qt_root"/cmake/qt-wasm-*.patch)
       src="$qt_cache/qt-wasm-src"
-      own=(-static -platform wasm-emscripten
+      # Only what the program uses goes in (`configure -list-features` lists
+      # the rest): each left-out group below says why it can go. What stays on
+      # purpose: the widgets the pages, the contents page and the end page
+      # show (push button, line edit with its validator, which folds
+      # full-width digits, label, message box with its check box and button
+      # box, tool tip), actions and shortcuts (access keys), the clipboard,
+      # input methods, accessibility (the page's element layer mirrors it),
+      # Fusion, FreeType and HarfBuzz for the embedded face, PNG (the message
+      # box's icons), PDF (the worksheet), JSON, dates as text, settings (the
+      # learning record's pseudonym), the command line parser and desktop
+      # services (the home page opens in a new tab).
+      local -a features_off=(
+        # Widgets and dialogs no page shows, with their models and views, and the
+        # line edit's right-click menu (its keyboard shortcuts stay). The text edit
+        # stays for the message box's details, with its scroll area and bars. Menus,
+        # tool bars, main windows, the slider base and the file system model stay:
+        # Qt Widgets' own compatibility code and precompiled headers need them (the
+        # linker leaves out what the program does not call).
+        -no-feature-buttongroup -no-feature-calendarwidget -no-feature-colordialog
+        -no-feature-columnview -no-feature-combobox -no-feature-commandlinkbutton
+        -no-feature-completer -no-feature-contextmenu -no-feature-datawidgetmapper
+        -no-feature-datetimeedit -no-feature-dial -no-feature-dockwidget
+        -no-feature-errormessage -no-feature-filedialog -no-feature-fontcombobox
+        -no-feature-fontdialog -no-feature-formlayout -no-feature-fscompleter
+        -no-feature-graphicseffect -no-feature-graphicsview -no-feature-groupbox
+        -no-feature-inputdialog -no-feature-itemviews -no-feature-keysequenceedit
+        -no-feature-lcdnumber -no-feature-listview -no-feature-listwidget -no-feature-mdiarea
+        -no-feature-progressbar -no-feature-progressdialog -no-feature-radiobutton
+        -no-feature-rubberband
+        -no-feature-scroller -no-feature-sizegrip -no-feature-spinbox
+        -no-feature-splashscreen -no-feature-splitter -no-feature-stackedwidget
+        -no-feature-statusbar -no-feature-statustip -no-feature-syntaxhighlighter
+        -no-feature-tabbar -no-feature-tableview -no-feature-tablewidget -no-feature-tabwidget
+        -no-feature-textbrowser -no-feature-toolbox -no-feature-treeview
+        -no-feature-treewidget -no-feature-undoview -no-feature-whatsthis -no-feature-wizard
+        -no-feature-effects -no-feature-gestures -no-feature-animation
+        -no-feature-standarditemmodel -no-feature-stringlistmodel -no-feature-proxymodel
+        # Styles other than Fusion, and style sheets (the program sets none).
+        -no-feature-style-windows -no-feature-style-stylesheet -no-feature-cssparser
+        # Text formats: every label is plain text, nothing reads or writes a
+        # document. (Regular expressions stay: Qt 6.4's configure requires PCRE2.)
+        -no-feature-texthtmlparser -no-feature-textodfwriter -no-feature-textmarkdownreader
+        -no-feature-textmarkdownwriter -no-feature-xmlstream
+        # Image formats: the program loads none but the style's PNG icons (XPM and
+        # MIME types stay: the wasm platform's drag and drop needs them).
+        -no-feature-imageformatplugin -no-feature-imageformat_bmp -no-feature-imageformat_ppm
+        -no-feature-imageformat_xbm -no-feature-movie -no-feature-picture
+        -no-feature-image_heuristic_mask -no-feature-image_text
+        # Painting in 16 bits a channel or floating point: the canvas is 8 bits.
+        -no-feature-raster-64bit -no-feature-raster-fp
+        # Desktop services a browser page has not: processes, shared memory, tray
+        # icons, sessions, file watching; other calendars, translations, undo, the
+        # faster (larger) SHA-3.
+        -no-feature-process -no-feature-sharedmemory
+        -no-feature-systemsemaphore -no-feature-systemtrayicon -no-feature-sessionmanager
+        -no-feature-filesystemwatcher -no-feature-hijricalendar -no-feature-jalalicalendar
+        -no-feature-islamiccivilcalendar -no-feature-datetimeparser -no-feature-translation
+        -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-sha3-fast
+      )
+      own=(-static -platform wasm-emscripten -no-libjpeg "${features_off[@]}"
            -- -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
-      stamp_extra="emscripten $(dpkg-query -W -f='${Version}' emscripten) patch $(sha256sum < "$patch" | cut -d' ' -f1)"
+      stamp_extra="emscripten $(dpkg-query -W -f='${Version}' emscripten) patches $(cat "${patches[@]}" | sha256sum | cut -d' ' -f1)"
       ;;
     *) echo "cross_qt: no target $target" >&2; return 2 ;;
   esac
   # What every target shares: Core, Gui, Widgets and Test, none of Qt's
   # examples, tests, D-Bus, SQL, network, printing, concurrency or XML, and
-  # Qt's own copies of the libraries it draws with. Qt's messages name its
-  # source files relative to the source folder.
+  # Qt's own copies of the libraries it draws with (JPEG on Windows only:
+  # nothing in a page is a JPEG). Qt's messages name its source files
+  # relative to the source folder.
   local -a configure=(
     -prefix "$qt_prefix" -release -opensource -confirm-license -qt-host-path /usr
     -nomake examples -nomake tests
     -no-dbus -no-feature-sql -no-feature-network
     -no-feature-printsupport -no-feature-concurrent -no-feature-xml
-    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
+    -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
     "${own[@]}"
     -DCMAKE_C_FLAGS="-ffile-prefix-map=$src/=qtbase/" -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$src/=qtbase/"
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
@@ -86,13 +147,15 @@ cross_qt() {
 
   printf '\n== [%d s] Building Qt %s for %s into %s\n' "$SECONDS" "$qt_upstream" "$target" "$qt_prefix"
   "$qt_root/scripts/qt-source.sh" > /dev/null
-  if [ -n "$patch" ]; then
+  if [ ${#patches[@]} -gt 0 ]; then
     rm -rf "$src"
     cp -al "$shared_src" "$src"
-    for f in $(sed -n 's|^+++ b/||p' "$patch"); do
-      cp --remove-destination "$shared_src/$f" "$src/$f"
+    for p in "${patches[@]}"; do
+      for f in $(sed -n 's|^+++ b/||p' "$p"); do
+        cp --remove-destination "$shared_src/$f" "$src/$f"
+      done
+      patch -d "$src" -p1 --forward --quiet < "$p"
     done
-    patch -d "$src" -p1 --forward --quiet < "$patch"
   fi
   build="$qt_cache/qt-$target-build"
   rm -rf "$build" "$qt_prefix"
@@ -105,5 +168,5 @@ cross_qt() {
   cmake --install "$build" > /dev/null
   printf '%s' "$stamp" > "$qt_prefix/menseki-configure.txt"
   rm -rf "$build"
-  [ -z "$patch" ] || rm -rf "$src"
+  [ ${#patches[@]} -eq 0 ] || rm -rf "$src"
 }

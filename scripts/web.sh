@@ -22,6 +22,8 @@ packages=(
   firefox-esr                  # and in Firefox (its own WebDriver BiDi)
   python3-pil                  # comparing the browser's pictures with the Linux build's
   librsvg2-bin                 # the site's icons from the program's SVG
+  brotli zopfli                # the site's files pre-compressed as a server sends them
+  wabt                         # wasm-objdump: where the program's bytes go
 )
 "$root/scripts/setup.sh" "${packages[@]}"
 
@@ -40,15 +42,16 @@ step "The workflow web: building into $bw and testing the site in Chromium, WebK
 . "$root/scripts/xvfb.sh"
 (cd "$root" && on_virtual_display cmake --workflow --preset web)
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bw/CMakeCache.txt")"
-printf '  menseki.wasm: %s bytes, %s gzip -9\n' "$(stat -c %s "$bw/site/menseki.wasm")" \
-  "$(gzip -9 -c "$bw/site/menseki.wasm" | wc -c)"
+printf '  menseki.wasm: %s bytes, %s gzip -9, %s zopfli (.gz), %s brotli (.br)\n' \
+  "$(stat -c %s "$bw/site/menseki.wasm")" "$(gzip -9 -c "$bw/site/menseki.wasm" | wc -c)" \
+  "$(stat -c %s "$bw/site/menseki.wasm.gz")" "$(stat -c %s "$bw/site/menseki.wasm.br")"
 du -h "$bw/menseki-$version-web.zip" | cut -f1 | sed 's/^/  zip: /'
 
 # --- the web row of the benchmarks --------------------------------------------
 step "Benchmark: menseki beside a bare Qt window, in headless Chromium"
 cmake --build "$bw" --target bench_web_bare_site
 # WEB_BEFORE_SITE: the site of an earlier build, whose first paint is set beside this one's.
-/usr/bin/python3 "$root/bench/web/bench_web.py" "$bw/site" "$bw/bench_web_bare-site" "${WEB_RUNS:-10}" \
+/usr/bin/python3 "$root/bench/web/bench_web.py" "$bw/site" "$bw/bench_web_bare-site" "${WEB_RUNS:-10}" "${WEB_CLASS_RUNS:-5}" \
   --tests-site "$bw/test-site" \
   ${WEB_BEFORE_SITE:+--before "$WEB_BEFORE_SITE"}
 step "Done: $bw/site and $bw/menseki-$version-web.zip"

@@ -23,6 +23,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
+            // The web benchmark splits the time before the first paint event from the painting.
+            qCInfo(lcStartup, "painting");
             // Report once this frame has been painted and flushed.
             QTimer::singleShot(0, this, [this] {
                 qCInfo(lcStartup, "first paint");

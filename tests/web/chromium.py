@@ -13,6 +13,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import urllib.parse
 import urllib.request
 
 import websocket
@@ -21,15 +22,24 @@ from engine import Browser, Tab, key_code
 
 
 class Site:
-    """The site folder served over loopback; counts the bytes it sends."""
+    """The site folder served over loopback as a school's web server serves
+    it: a file's .br or .gz beside it when the browser accepts that encoding
+    (encodings, in order of preference), revalidation by ETag, and the cache
+    headers README gives. Counts the bytes it sends, and keeps each answer
+    (path, status, encoding) in `answers`."""
 
-    def __init__(self, folder):
+    SUFFIXES = {"br": ".br", "gzip": ".gz"}
+    NOT_KEPT = ("index.html", "sw.js")   # always asked again: they name the version
+
+    def __init__(self, folder, encodings=("br", "gzip")):
         site = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                               ".wasm": "application/wasm", ".js": "text/javascript",
                               ".webmanifest": "application/manifest+json"}
+            # Browsers revalidate by ETag only what came over HTTP/1.1.
+            protocol_version = "HTTP/1.1"
 
             def __init__(self, *args, **kwargs):
                 super().__init__(*args, directory=folder, **kwargs)
@@ -37,13 +47,48 @@ class Site:
             def log_message(self, *args):
                 pass
 
+            def send_head(self):
+                path = self.translate_path(self.path)
+                if os.path.isdir(path):
+                    path = os.path.join(path, "index.html")
+                if not os.path.isfile(path):
+                    self.send_error(404)
+                    return None
+                accepted = {e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")}
+                encoding = next((e for e in site.encodings
+                                 if e in accepted and os.path.isfile(path + site.SUFFIXES[e])), None)
+                body = path + site.SUFFIXES[encoding] if encoding else path
+                stat = os.stat(body)
+                tag = '"%x-%x%s"' % (stat.st_mtime_ns, stat.st_size, "-" + encoding if encoding else "")
+                site.answers.append((urllib.parse.urlsplit(self.path).path,
+                                     304 if self.headers.get("If-None-Match") == tag else 200, encoding))
+                if self.headers.get("If-None-Match") == tag:
+                    self.send_response(304)
+                    self.send_header("ETag", tag)
+                    self.end_headers()
+                    return None
+                f = open(body, "rb")
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(path))
+                self.send_header("Content-Length", str(stat.st_size))
+                if encoding:
+                    self.send_header("Content-Encoding", encoding)
+                self.send_header("Vary", "Accept-Encoding")
+                self.send_header("ETag", tag)
+                self.send_header("Cache-Control", "no-cache" if os.path.basename(path) in site.NOT_KEPT
+                                 else "max-age=31536000")
+                self.end_headers()
+                return f
+
             def copyfile(self, source, outputfile):
                 data = source.read()
                 site.sent += len(data)
                 outputfile.write(data)
 
         self.sent = 0
+        self.answers = []
         self.folder = folder
+        self.encodings = encodings
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
         self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)

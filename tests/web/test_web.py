@@ -9,7 +9,8 @@
 #   contents  the contents page and each of its page buttons
 #   homepage  the home-page button opens the home page in a new tab
 #   end       終了 leaves the end page, whose button starts again on page 1
-#   offline   a second visit starts with the server stopped
+#   offline   a first visit is sent each file once; a second one starts
+#             with the server stopped
 #   update    a new version of the site replaces the old one on the next visit
 #   pictures  page 1 and the contents page beside the Linux build's pictures
 # Whatever the part does, nothing may be logged as an error in the console:
@@ -17,6 +18,7 @@
 #   test_web.py PART --engine chromium|webkit|firefox --site FOLDER
 #               --pictures DOCS --home-page ADDRESS
 import argparse
+import collections
 import io
 import os
 import shutil
@@ -175,8 +177,15 @@ def part_end(browser, site, args):
 def part_offline(browser, site, args):
     page, program = open_site(browser, site)
     program.wait_caption("面積1")
-    # The service worker has kept the site once it is active.
+    # The service worker has kept the site once it is active, and nothing came twice.
     page.evaluate("navigator.serviceWorker.ready.then((r) => !!r.active)")
+    sent = collections.Counter(path for path, status, _ in site.answers if status == 200)
+    check(sent and max(sent.values()) == 1,
+          "a first visit is sent each file once: " + ", ".join("%s %d" % kv for kv in sorted(sent.items())))
+    check(any(path.endswith(".wasm") and status == 200 and encoding in ("br", "gzip")
+              for path, status, encoding in site.answers),
+          "the program comes compressed, as a server sends it: " +
+          ", ".join("%s %s" % (path, encoding) for path, _, encoding in site.answers if path.endswith(".wasm")))
     site.stop()
     check(not page.evaluate("fetch('index.html', {cache: 'no-store'}).then(() => true, () => false)"
                             " .then((reached) => reached && navigator.serviceWorker.controller === null)"),
@@ -204,6 +213,11 @@ def part_update(browser, site, args):
         worker = f.read()
     with open(os.path.join(site.folder, "sw.js"), "w", encoding="utf-8") as f:
         f.write(worker.replace("const CACHE = 'menseki-", "const CACHE = 'menseki-next-", 1))
+    # Their compressed copies are the old version's: the server sends the new files as they are.
+    for name in ("index.html", "sw.js"):
+        for suffix in Site.SUFFIXES.values():
+            if os.path.exists(os.path.join(site.folder, name + suffix)):
+                os.remove(os.path.join(site.folder, name + suffix))
     page.navigate(site.url + "index.html")
     program.wait_caption("面積1")
     new = page.wait_for("caches.keys().then((k) => k.length == 1 && k[0].startsWith('menseki-next-') && k)", 60)
