@@ -36,7 +36,7 @@ file(GLOB_RECURSE files RELATIVE "${SITE}" "${SITE}/*")
 list(SORT files)
 # What the page asks for to start is kept when the worker is installed; the
 # rest (licences, the face's file, the larger icons) when first asked for.
-set(start index.html qtloader.js ${program}.js ${program}.wasm manifest.webmanifest icon.svg)
+set(start index.html qtloader.js contract.js layer.js ${program}.js ${program}.wasm manifest.webmanifest icon.svg)
 set(digests "")
 set(start_names "")
 set(later_names "")

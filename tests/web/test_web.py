@@ -179,13 +179,19 @@ def part_offline(browser, site, args):
     program.wait_caption("面積1")
     # The service worker has kept the site once it is active, and nothing came twice.
     page.evaluate("navigator.serviceWorker.ready.then((r) => !!r.active)")
-    sent = collections.Counter(path for path, status, _ in site.answers if status == 200)
-    check(sent and max(sent.values()) == 1,
-          "a first visit is sent each file once: " + ", ".join("%s %d" % kv for kv in sorted(sent.items())))
-    check(any(path.endswith(".wasm") and status == 200 and encoding in ("br", "gzip")
-              for path, status, encoding in site.answers),
-          "the program comes compressed, as a server sends it: " +
-          ", ".join("%s %s" % (path, encoding) for path, _, encoding in site.answers if path.endswith(".wasm")))
+    if args.engine == "webkit":
+        # MiniBrowser reaches the site through the test's proxy, which asks
+        # for no compression, in a session that keeps no HTTP cache: what a
+        # server sends a first visit is counted in the other engines.
+        print("        the bytes of a first visit are not counted in WebKitGTK, behind the test's proxy")
+    else:
+        sent = collections.Counter(path for path, status, _ in site.answers if status == 200)
+        check(sent and max(sent.values()) == 1,
+              "a first visit is sent each file once: " + ", ".join("%s %d" % kv for kv in sorted(sent.items())))
+        check(any(path.endswith(".wasm") and status == 200 and encoding in ("br", "gzip")
+                  for path, status, encoding in site.answers),
+              "the program comes compressed, as a server sends it: " +
+              ", ".join("%s %s" % (path, encoding) for path, _, encoding in site.answers if path.endswith(".wasm")))
     site.stop()
     check(not page.evaluate("fetch('index.html', {cache: 'no-store'}).then(() => true, () => false)"
                             " .then((reached) => reached && navigator.serviceWorker.controller === null)"),
