@@ -62,7 +62,9 @@ def first_paint(page, site, cache_disabled=True, bypass=False):
             origin = page.evaluate("performance.timeOrigin")
             requested = {r["params"]["request"]["url"] for r in page.events
                          if r.get("method") == "Network.requestWillBeSent"}
-            return lines["first paint"] - origin, lines["painting"] - origin, requested
+            # An earlier build may not say when its painting began.
+            painting = lines["painting"] - origin if "painting" in lines else None
+            return lines["first paint"] - origin, painting, requested
         page.evaluate("1")  # reads the events that came meanwhile
         time.sleep(0.01)
     raise TimeoutError("no first paint at " + site.url)
