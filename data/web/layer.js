@@ -96,7 +96,13 @@ function makeElement(item) {
     element.setAttribute('autocapitalize', 'off');
     element.setAttribute('autocorrect', 'off');
     element.spellcheck = false;
-    element.addEventListener('pointerdown', () => mensekiProgram('mensekiFocus', item.id));
+    // A tap on another box: the browser's focus comes first (the keyboard
+    // rises at once) and brings Qt's with it; on the box already focused,
+    // Qt's focus is brought back here.
+    element.addEventListener('pointerdown', () => {
+      if (document.activeElement === element)
+        mensekiProgram('mensekiFocus', item.id);
+    });
     element.addEventListener('beforeinput', enterText);
     element.addEventListener('input', () => mirror(element));
     element.addEventListener('compositionstart', () => { composing = true; });
