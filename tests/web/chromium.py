@@ -18,7 +18,7 @@ import urllib.request
 
 import websocket
 
-from engine import Browser, Tab, key_code
+from engine import Browser, Tab, end_process, key_code
 
 
 class Site:
@@ -228,11 +228,5 @@ class Chromium(Browser):
         return page
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(10)
+        end_process(self.process)
         shutil.rmtree(self.profile, ignore_errors=True)

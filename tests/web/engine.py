@@ -9,6 +9,7 @@
 # program in a tab, found and pressed as a pupil would, in any engine.
 import json
 import os
+import subprocess
 import time
 
 ENGINES = ("chromium", "webkit", "firefox")
@@ -34,6 +35,19 @@ KEYS = {
 }
 # Modifier bits as Chromium's input events count them.
 MODIFIERS = {"Alt": 1, "Control": 2, "Meta": 4, "Shift": 8}
+
+
+def end_process(process, seconds=10):
+    """Asks a browser's process to end, waits for it at most `seconds`, then
+    kills it."""
+    if process is None or process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait(10)
 
 
 def key_code(key):

@@ -14,7 +14,7 @@ import time
 
 import websocket
 
-from engine import Browser, WebDriverTab, quiet_environment
+from engine import Browser, WebDriverTab, end_process, quiet_environment
 
 # Nothing to fetch, report or check at start or later; pages opened by the
 # program stay at the address they were opened with (no upgrade to https).
@@ -208,11 +208,5 @@ class Firefox(Browser):
                 pass
             self.ws.close()
             self.ws = None
-        if self.process.poll() is None:
-            self.process.terminate()
-        try:
-            self.process.wait(20)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait(10)
+        end_process(self.process, 20)
         shutil.rmtree(self.profile, ignore_errors=True)

@@ -25,7 +25,7 @@ import urllib.error
 import urllib.parse
 import urllib.request
 
-from engine import Browser, WebDriverTab, quiet_environment
+from engine import Browser, WebDriverTab, end_process, quiet_environment
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 ERRORS_KEY = "menseki-test-errors"
@@ -271,13 +271,7 @@ class WebKit(Browser):
             except (RuntimeError, OSError):
                 pass
             self.session = self.current = None
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(10)
+        end_process(self.process)
 
     def stop(self):
         self.end()
