@@ -57,6 +57,10 @@ function(menseki_add_web_site)
   endforeach()
   configure_file(${PROJECT_SOURCE_DIR}/data/web/manifest.webmanifest.in ${stage}/manifest.webmanifest @ONLY)
   configure_file(${PROJECT_SOURCE_DIR}/data/web/FONT.txt.in ${stage}/FONT.txt @ONLY)
+  # The page's own scripts beside the program (index.html loads them).
+  set(page_scripts contract.js layer.js)
+  list(TRANSFORM page_scripts PREPEND ${PROJECT_SOURCE_DIR}/data/web/ OUTPUT_VARIABLE page_script_files)
+  list(JOIN page_scripts "," page_script_names)  # one argument of the command line
   # The program's site with its zip; the tests' build of the program and the
   # benchmark's baseline get sites of the same making.
   foreach(program menseki menseki_inspected bench_web_bare)
@@ -79,10 +83,9 @@ function(menseki_add_web_site)
       COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DSTAGE=${stage}
               -DPROGRAM=$<TARGET_FILE:${program}> -DQT_PREFIX=${QT6_INSTALL_PREFIX} -DQT_SOURCE=${MENSEKI_QT_SOURCE}
               -DFONT=${MENSEKI_EMBEDDED_FONT} -DAPP_ID=${MENSEKI_APP_ID} -DVERSION=${PROJECT_VERSION}
-              -DSITE=${site} -DZIP=${zip} -P ${PROJECT_SOURCE_DIR}/cmake/website.cmake
+              -DPAGE_SCRIPTS=${page_script_names} -DSITE=${site} -DZIP=${zip} -P ${PROJECT_SOURCE_DIR}/cmake/website.cmake
       DEPENDS ${program} ${icons} ${PROJECT_SOURCE_DIR}/data/web/sw.js.in ${PROJECT_SOURCE_DIR}/cmake/website.cmake
-              ${PROJECT_SOURCE_DIR}/data/web/index.html.in ${PROJECT_SOURCE_DIR}/data/web/contract.js
-              ${PROJECT_SOURCE_DIR}/data/web/layer.js
+              ${PROJECT_SOURCE_DIR}/data/web/index.html.in ${page_script_files}
       COMMENT "Writing the site of ${program}")
   endforeach()
 endfunction()

@@ -4,16 +4,19 @@
 # every file, the service worker that keeps them all under a digest of their
 # contents, and the zip a teacher unpacks on a web server.
 cmake_policy(VERSION 3.25)
+string(REPLACE "," ";" PAGE_SCRIPTS "${PAGE_SCRIPTS}")
 get_filename_component(program_dir "${PROGRAM}" DIRECTORY)
 get_filename_component(program "${PROGRAM}" NAME_WE)
 file(REMOVE_RECURSE "${SITE}")
 file(MAKE_DIRECTORY "${SITE}/fonts" "${SITE}/licenses")
 file(COPY "${STAGE}/${program}/index.html" "${STAGE}/manifest.webmanifest" "${STAGE}/FONT.txt"
           "${STAGE}/icon-180.png" "${STAGE}/icon-192.png" "${STAGE}/icon-512.png"
-          "${SOURCE}/data/web/contract.js" "${SOURCE}/data/web/layer.js"
           "${program_dir}/${program}.js" "${program_dir}/${program}.wasm"
           "${QT_PREFIX}/plugins/platforms/qtloader.js"
      DESTINATION "${SITE}")
+foreach(script IN LISTS PAGE_SCRIPTS)
+  file(COPY "${SOURCE}/data/web/${script}" DESTINATION "${SITE}")
+endforeach()
 file(COPY_FILE "${SOURCE}/data/${APP_ID}.svg" "${SITE}/icon.svg")
 file(COPY "${FONT}" DESTINATION "${SITE}/fonts")
 
@@ -36,7 +39,7 @@ file(GLOB_RECURSE files RELATIVE "${SITE}" "${SITE}/*")
 list(SORT files)
 # What the page asks for to start is kept when the worker is installed; the
 # rest (licences, the face's file, the larger icons) when first asked for.
-set(start index.html qtloader.js contract.js layer.js ${program}.js ${program}.wasm manifest.webmanifest icon.svg)
+set(start index.html qtloader.js ${PAGE_SCRIPTS} ${program}.js ${program}.wasm manifest.webmanifest icon.svg)
 set(digests "")
 set(start_names "")
 set(later_names "")
