@@ -20,6 +20,16 @@ cd "$root"
 
 on_virtual_display cmake --workflow --preset default
 cmake --workflow --preset clang
+# Both cross-built Qts side by side, where still to build: Qt's configure
+# compiles its checks one at a time, so two of them keep two cores busy.
+setsid "$root/scripts/windows.sh" --qt &
+windows_qt=$!
+setsid "$root/scripts/web.sh" --qt &
+web_qt=$!
+trap 'kill -- "-$windows_qt" "-$web_qt" 2> /dev/null || true' EXIT
+wait "$windows_qt"
+wait "$web_qt"
+trap - EXIT
 "$root/scripts/windows.sh"
 # The web build, tested in headless Chromium (Qt for WebAssembly likewise).
 "$root/scripts/web.sh"

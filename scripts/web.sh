@@ -5,7 +5,8 @@
 # against a minimal static Qt built from Debian's own qt6-base source, writes
 # the site (build-web/site/) and its zip, and proves the result in headless
 # Chromium, WebKitGTK and Firefox. Safe to run again: Qt is built once into a cache folder outside
-# the tree and rebuilt only when its configuration changes.
+# the tree and rebuilt only when its configuration changes. With --qt the
+# script stops once Qt is built.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -30,6 +31,7 @@ packages=(
 # --- Qt for WebAssembly, built once from Debian's qt6-base source -----------
 . "$root/scripts/qt-cross.sh"
 cross_qt wasm
+[ "${1:-}" = --qt ] && exit 0
 export MENSEKI_QT_WASM="$qt_prefix"
 export MENSEKI_QT_SOURCE="$("$root/scripts/qt-source.sh")"   # Qt's licences for the site
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

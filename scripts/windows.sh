@@ -8,7 +8,8 @@
 # (build, packages, tests). Safe to run again: Qt is built once into a cache
 # folder outside the tree and rebuilt only when its configuration changes.
 # With a command (scripts/windows.sh ctest --test-dir build-windows -L windows)
-# the script runs that command in the session instead of the workflow.
+# the script runs that command in the session instead of the workflow; with
+# --qt it stops once Qt is built.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/xvfb.sh"
@@ -22,6 +23,7 @@ trap 'echo "windows.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 # --- Qt for Windows, built once from Debian's qt6-base source ---------------
 . "$root/scripts/qt-cross.sh"
 cross_qt windows
+[ "${1:-}" = --qt ] && exit 0
 qt="$qt_prefix"
 cache="$qt_cache"
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
