@@ -74,7 +74,8 @@ def webdriver_move(x, y):
 
 class Tab:
     """One tab. An engine's tab implements navigate, evaluate, mouse, key,
-    touch (where can_touch), screenshot, set_viewport, read_errors and close."""
+    touch (where can_touch), screenshot, set_viewport, read_errors and close;
+    Chromium's also click_answering_dialog and save_downloads."""
 
     can_touch = False
 
