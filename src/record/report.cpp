@@ -79,7 +79,8 @@ using Lines = std::vector<StoredLine>::const_iterator;
 
 // `work` over slices of `lines` on as many threads as the machine has, up to
 // eight (a school year's record is parsed in a few tenths of a second), and
-// each slice's result in the order of the slices.
+// each slice's result in the order of the slices. The browser's build has no
+// threads: there the machine has one, and the one slice is parsed here.
 template <class Work>
 auto inSlices(const std::vector<StoredLine> &lines, Work work) {
     using Result = decltype(work(lines.begin(), lines.end()));
