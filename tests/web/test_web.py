@@ -11,7 +11,8 @@
 #   end       終了 leaves the end page, whose button starts again on page 1
 #   record    the end page sums up the learning record of the visit, saves
 #             it as CSV and JSON, and deletes it once the pupil says so
-#             (Chromium: downloads and dialogs through its DevTools protocol)
+#             (Chromium and Firefox, whose protocols say where downloads go;
+#             classic WebDriver, which drives WebKitGTK, does not)
 #   offline   a first visit is sent each file once; a second one starts
 #             with the server stopped
 #   update    a new version of the site replaces the old one on the next visit
@@ -212,9 +213,12 @@ def saved(page, folder, name):
     page.save_downloads(folder)
     press_button(page, "record-save")
     paths = [os.path.join(folder, name + suffix) for suffix in (".csv", ".json")]
+    # Whole once nothing but the two is there (no file of a download under
+    # way) and neither is empty.
+    whole = lambda: (sorted(os.listdir(folder)) == sorted(map(os.path.basename, paths)) and
+                     all(os.path.getsize(p) for p in paths))
     end = time.monotonic() + 20
-    while time.monotonic() < end and not (all(map(os.path.exists, paths)) and
-                                          not any(f.endswith(".crdownload") for f in os.listdir(folder))):
+    while time.monotonic() < end and not whole():
         time.sleep(0.1)
     check(sorted(os.listdir(folder)) == sorted(map(os.path.basename, paths)),
           "「きろくを ほぞん」 downloads two files: " + ", ".join(sorted(os.listdir(folder))))
