@@ -21,13 +21,16 @@ namespace shell {
 
 namespace {
 
-std::string summary() { return record::summaryText(record::Store(record::Store::defaultPath()).read()).toStdString(); }
+// The record the drill writes, as the desktop's commands open it.
+record::Store device() { return record::Store(record::Store::defaultPath()); }
+
+std::string summary() { return record::summaryText(device().read()).toStdString(); }
 
 // Two downloads, menseki-record-2026-12-26.csv and .json, by the browser's
 // own way of saving what a page hands it.
 void save() {
-    const std::vector<record::StoredLine> lines = record::Store(record::Store::defaultPath()).read();
-    const std::string name = "menseki-record-" + QDate::currentDate().toString(Qt::ISODate).toStdString();
+    const std::vector<record::StoredLine> lines = device().read();
+    const std::string name = "menseki-record-" + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     for (const auto &[data, suffix] : {std::pair{record::csvExport(lines), ".csv"},
                                        std::pair{record::jsonExport(lines), ".json"}})
         QWasmLocalFileAccess::saveFile(data.constData(), size_t(data.size()), name + suffix);
@@ -36,7 +39,7 @@ void save() {
 // The page has asked the pupil first.
 bool clear() {
     QString error;
-    if (record::Store(record::Store::defaultPath()).clear(&error))
+    if (device().clear(&error))
         return true;
     std::fprintf(stderr, "menseki: %s\n", qPrintable(error));
     return false;
