@@ -26,8 +26,8 @@ import collections
 import csv
 import io
 import json
-import re
 import os
+import re
 import shutil
 import tempfile
 import sys
@@ -169,11 +169,8 @@ def part_end(browser, site, args):
     text = page.evaluate("document.getElementById('ended').innerText")
     check("おわりました" in text, "終了 leaves the end page: " + text.replace("\n", " "))
     check(page.evaluate("getComputedStyle(canvas).display") == "none", "with the program gone from the tab")
-    x, y = button_centre(page, "again")
     check(page.evaluate("document.getElementById('again').innerText") == "はじめから", "which has はじめから")
-    program.mouse("mouseMoved", x, y, "none")
-    program.mouse("mousePressed", x, y)
-    program.mouse("mouseReleased", x, y)
+    press_button(page, "again")
     window = program.wait_caption("面積1")
     check(all(not b["text"] for b in dimension_boxes(window)), "and it starts again on page 1, afresh")
 
