@@ -56,6 +56,8 @@ endif()
 #   taskbarstate       (the browser tests) reading that request back
 #   weblayer           (shell) the page's HTML element for each control of
 #                      the shown window; "-": nothing to build there
+#   recordpage         (shell) the learning record on the page after 終了;
+#                      the desktop has its command line for it
 set(_menseki_platform_table
   "fontconfiguration  embedded  none     fontconfig  none"
   "desktopsession     web       none     wayland     none"
@@ -64,6 +66,7 @@ set(_menseki_platform_table
   "taskbar            none      none     xcb         none"
   "taskbarstate       none      none     xcb         none"
   "weblayer           web       -        -           -"
+  "recordpage         web       -        -           -"
 )
 # What a way needs linked beside its source.
 set(_menseki_platform_needs_fontconfig PkgConfig::FONTCONFIG Threads::Threads)

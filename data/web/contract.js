@@ -10,8 +10,11 @@ const mensekiContract = Object.freeze({
   page: Object.freeze(['mensekiPlace', 'mensekiEnded', 'mensekiLayer']),
   // The program's, on Qt's module (EMSCRIPTEN_BINDINGS in src/**/*_web.cpp),
   // called by the page and the tests: mensekiRefit(), mensekiInspect() ->
-  // JSON, mensekiPress(id), mensekiFocus(id), mensekiEnter(id, commit, preedit).
-  program: Object.freeze(['mensekiRefit', 'mensekiInspect', 'mensekiPress', 'mensekiFocus', 'mensekiEnter']),
+  // JSON, mensekiPress(id), mensekiFocus(id), mensekiEnter(id, commit, preedit);
+  // after the end, mensekiRecordSummary() -> text, mensekiRecordSave() (two
+  // downloads) and mensekiRecordClear() -> whether it was deleted.
+  program: Object.freeze(['mensekiRefit', 'mensekiInspect', 'mensekiPress', 'mensekiFocus', 'mensekiEnter',
+                          'mensekiRecordSummary', 'mensekiRecordSave', 'mensekiRecordClear']),
 });
 
 // Calls the program's function of that name; before the program runs, nothing.

@@ -20,9 +20,14 @@ namespace {
 
 QJsonObject object(const QJsonValue &value) { return value.toObject(); }
 
-QString japaneseName(const QJsonObject &activity) {
+// "面積1 正方形", "面積5 ヒント", "面積5": the page's name, then what of it
+// the statement is about.
+QString objectName(const QJsonObject &statement) {
+    const QJsonObject activity = object(statement[QLatin1String("object")]);
     return object(object(activity[QLatin1String("definition")])[QLatin1String("name")])[QLatin1String("ja-JP")].toString();
 }
+
+QString pageName(const QString &objectName) { return objectName.section(QLatin1Char(' '), 0, 0); }
 
 // The page an answer or a view belongs to is its parent; attempted and
 // completed are about the page itself.
@@ -74,7 +79,8 @@ using Lines = std::vector<StoredLine>::const_iterator;
 
 // `work` over slices of `lines` on as many threads as the machine has, up to
 // eight (a school year's record is parsed in a few tenths of a second), and
-// each slice's result in the order of the slices.
+// each slice's result in the order of the slices. The browser's build has no
+// threads: there the machine has one, and the one slice is parsed here.
 template <class Work>
 auto inSlices(const std::vector<StoredLine> &lines, Work work) {
     using Result = decltype(work(lines.begin(), lines.end()));
@@ -111,7 +117,8 @@ QString summaryText(const std::vector<StoredLine> &lines) {
             const QJsonObject statement = parsed(*line);
             const QJsonObject page = pageOf(statement);
             Counts &counts = pages[pageNumber(page[QLatin1String("id")].toString())];
-            if (const QString name = japaneseName(page); !name.isEmpty())
+            // From any statement, so that a page only looked at has its name too.
+            if (const QString name = pageName(objectName(statement)); !name.isEmpty())
                 counts.name = name;
             const QString verb = verbOf(statement);
             if (verb == kAttempted)
@@ -181,12 +188,11 @@ QByteArray csvExport(const std::vector<StoredLine> &lines) {
                 continue;
             const QJsonObject result = object(statement[QLatin1String("result")]);
             const QJsonObject context = object(statement[QLatin1String("context")]);
-            // "面積1 正方形": the page's name, then the slot's.
-            const QString name = japaneseName(object(statement[QLatin1String("object")]));
+            const QString name = objectName(statement);
             QStringList lengths;
             for (const QJsonValue &length : object(context[QLatin1String("extensions")])[lengthsKey].toArray())
                 lengths << length.toString();
-            rows += row({localTime(statement[QLatin1String("timestamp")].toString()), name.section(QLatin1Char(' '), 0, 0),
+            rows += row({localTime(statement[QLatin1String("timestamp")].toString()), pageName(name),
                          name.section(QLatin1Char(' '), 1), lengths.join(QLatin1Char(' ')),
                          result[QLatin1String("response")].toString(),
                          object(result[QLatin1String("extensions")])[rightKey].toString(),

@@ -113,17 +113,35 @@ class Page(Tab):
         self.events = []
         self.errors = []
 
-    def call(self, method, **params):
+    def send(self, method, **params):
+        """Sends a command; returns its id, for reply()."""
         self.next_id += 1
         self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        return self.next_id
+
+    def reply(self, number, method=""):
+        """The result of the command sent as `number`, which may have come
+        while another was awaited."""
+        message = self.next_message(lambda m: m.get("id") == number)
+        if "error" in message:
+            raise RuntimeError("%s: %s" % (method, message["error"]))
+        return message.get("result", {})
+
+    def next_message(self, wanted):
+        """The first message, kept or new, that `wanted` is true of; it is
+        taken out of the kept ones."""
+        for i, message in enumerate(self.events):
+            if wanted(message):
+                return self.events.pop(i)
         while True:
             message = json.loads(self.ws.recv())
-            if message.get("id") == self.next_id:
-                if "error" in message:
-                    raise RuntimeError("%s: %s" % (method, message["error"]))
-                return message.get("result", {})
+            if wanted(message):
+                return message
             self.events.append(message)
             self.keep_error(message)
+
+    def call(self, method, **params):
+        return self.reply(self.send(method, **params), method)
 
     def keep_error(self, message):
         method, params = message.get("method"), message.get("params", {})
@@ -178,6 +196,23 @@ class Page(Tab):
         if clip:
             params["clip"] = {**clip, "scale": 1}
         return base64.b64decode(self.call("Page.captureScreenshot", **params)["data"])
+
+    def click_answering_dialog(self, x, y, accept):
+        """A click at the point that opens a dialog of the page (confirm),
+        answered with OK (accept) or Cancel; returns the dialog's text. The
+        click is not over until the dialog is answered."""
+        self.mouse("mouseMoved", x, y, "none")
+        self.mouse("mousePressed", x, y)
+        released = self.send("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y, button="left",
+                             buttons=0, clickCount=1)
+        opened = self.next_message(lambda m: m.get("method") == "Page.javascriptDialogOpening")
+        self.call("Page.handleJavaScriptDialog", accept=accept)
+        self.reply(released, "Input.dispatchMouseEvent")
+        return opened["params"]["message"]
+
+    def save_downloads(self, folder):
+        """What the page downloads from now on is saved into the folder."""
+        self.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
 
     def close(self):
         self.ws.close()

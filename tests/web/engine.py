@@ -74,7 +74,8 @@ def webdriver_move(x, y):
 
 class Tab:
     """One tab. An engine's tab implements navigate, evaluate, mouse, key,
-    touch (where can_touch), screenshot, set_viewport, read_errors and close."""
+    touch (where can_touch), screenshot, set_viewport, read_errors and close;
+    Chromium's and Firefox's also click_answering_dialog and save_downloads."""
 
     can_touch = False
 
@@ -97,13 +98,17 @@ class WebDriverTab(Tab):
     engine's tab implements actions(source)."""
 
     def mouse(self, kind, x, y, button="left"):
+        self.actions(self.mouse_source(kind, x, y))
+
+    @staticmethod
+    def mouse_source(kind, x, y):
         """A move to the point, then the button going down or up there."""
         actions = [webdriver_move(x, y)]
         if kind == "mousePressed":
             actions.append({"type": "pointerDown", "button": 0})
         elif kind == "mouseReleased":
             actions.append({"type": "pointerUp", "button": 0})
-        self.actions({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": actions})
+        return {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": actions}
 
     def key(self, kind, key, modifiers=0, text=None, code=None, windows_code=None):
         """The key going down with its modifiers going down first, or up with

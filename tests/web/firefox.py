@@ -109,6 +109,22 @@ class Context(WebDriverTab):
             params["clip"] = {"type": "box", **clip}
         return base64.b64decode(self.call("browsingContext.captureScreenshot", **params)["data"])
 
+    def click_answering_dialog(self, x, y, accept):
+        """A click at the point that opens a dialog of the page (confirm),
+        answered with OK (accept) or Cancel; returns the dialog's text."""
+        self.mouse("mouseMoved", x, y)
+        self.mouse("mousePressed", x, y)
+        released = self.browser.send("input.performActions", context=self.context,
+                                     actions=[self.mouse_source("mouseReleased", x, y)])
+        opened = self.browser.next_message(lambda m: m.get("method") == "browsingContext.userPromptOpened")
+        self.call("browsingContext.handleUserPrompt", context=self.context, accept=accept)
+        self.browser.reply(released, "input.performActions")
+        return opened["params"]["message"]
+
+    def save_downloads(self, folder):
+        """What the page downloads from now on is saved into the folder."""
+        self.call("browser.setDownloadBehavior", downloadBehavior={"type": "allowed", "destinationFolder": folder})
+
     def read_errors(self):
         self.browser.call("session.status")   # reads the events that came meanwhile
         errors, self.errors = self.errors, []
@@ -143,13 +159,16 @@ class Firefox(Browser):
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                         env=quiet_environment(self.profile))
         self.next_id = 0
+        self.kept = []
         self.ws = None
         try:
             address = self.listening(30)
             self.ws = websocket.create_connection(address + "/session", timeout=60, suppress_origin=True)
-            capabilities = self.call("session.new", capabilities={})["capabilities"]
+            # A confirm waits for the test's answer (click_answering_dialog).
+            asked = {"alwaysMatch": {"unhandledPromptBehavior": {"confirm": "ignore"}}}
+            capabilities = self.call("session.new", capabilities=asked)["capabilities"]
             self.version = "Firefox " + capabilities["browserVersion"]
-            self.call("session.subscribe", events=["log.entryAdded"])
+            self.call("session.subscribe", events=["log.entryAdded", "browsingContext.userPromptOpened"])
         except BaseException:
             self.stop()
             raise
@@ -171,17 +190,38 @@ class Firefox(Browser):
             time.sleep(0.05)
         return found[0]
 
-    def call(self, method, **params):
+    def send(self, method, **params):
+        """Sends a command; returns its id, for reply()."""
         self.next_id += 1
         self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        return self.next_id
+
+    def reply(self, number, method=""):
+        """The result of the command sent as `number`, which may have come
+        while another was awaited."""
+        message = self.next_message(lambda m: m.get("id") == number)
+        if message["type"] == "error":
+            raise RuntimeError("%s: %s %s" % (method, message["error"], message.get("message", "")))
+        return message["result"]
+
+    def next_message(self, wanted):
+        """The first message, kept or new, that `wanted` is true of; the
+        console's entries are kept apart as they come."""
+        for i, message in enumerate(self.kept):
+            if wanted(message):
+                return self.kept.pop(i)
         while True:
             message = json.loads(self.ws.recv())
-            if message.get("id") == self.next_id:
-                if message["type"] == "error":
-                    raise RuntimeError("%s: %s %s" % (method, message["error"], message.get("message", "")))
-                return message["result"]
-            if message.get("method") == "log.entryAdded" and message["params"]["level"] == "error":
-                self.keep_error(message["params"])
+            if message.get("method") == "log.entryAdded":
+                if message["params"]["level"] == "error":
+                    self.keep_error(message["params"])
+            elif wanted(message):
+                return message
+            else:
+                self.kept.append(message)
+
+    def call(self, method, **params):
+        return self.reply(self.send(method, **params), method)
 
     def keep_error(self, entry):
         text = "%s: %s" % ("console." + entry["method"] if entry["type"] == "console" else entry["type"], entry["text"])

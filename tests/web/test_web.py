@@ -9,6 +9,10 @@
 #   contents  the contents page and each of its page buttons
 #   homepage  the home-page button opens the home page in a new tab
 #   end       終了 leaves the end page, whose button starts again on page 1
+#   record    the end page sums up the learning record of the visit, saves
+#             it as CSV and JSON, and deletes it once the pupil says so
+#             (Chromium and Firefox, whose protocols say where downloads go;
+#             classic WebDriver, which drives WebKitGTK, does not)
 #   offline   a first visit is sent each file once; a second one starts
 #             with the server stopped
 #   update    a new version of the site replaces the old one on the next visit
@@ -19,8 +23,11 @@
 #               --pictures DOCS --home-page ADDRESS
 import argparse
 import collections
+import csv
 import io
+import json
 import os
+import re
 import shutil
 import tempfile
 import sys
@@ -162,16 +169,136 @@ def part_end(browser, site, args):
     text = page.evaluate("document.getElementById('ended').innerText")
     check("おわりました" in text, "終了 leaves the end page: " + text.replace("\n", " "))
     check(page.evaluate("getComputedStyle(canvas).display") == "none", "with the program gone from the tab")
-    buttons = page.evaluate("Array.from(document.querySelectorAll('#ended button')).map(b => {"
-                            " const r = b.getBoundingClientRect(); return [b.innerText, r.left + r.width / 2,"
-                            " r.top + r.height / 2]; })")
-    check(len(buttons) == 1, "which has one button: " + (buttons[0][0] if buttons else "none"))
-    _, x, y = buttons[0]
-    program.mouse("mouseMoved", x, y, "none")
-    program.mouse("mousePressed", x, y)
-    program.mouse("mouseReleased", x, y)
+    check(page.evaluate("document.getElementById('again').innerText") == "はじめから", "which has はじめから")
+    press_button(page, "again")
     window = program.wait_caption("面積1")
     check(all(not b["text"] for b in dimension_boxes(window)), "and it starts again on page 1, afresh")
+
+
+def button_centre(page, element_id):
+    return page.evaluate("(() => { const r = document.getElementById('%s').getBoundingClientRect();"
+                         " return [r.left + r.width / 2, r.top + r.height / 2]; })()" % element_id)
+
+
+def press_button(page, element_id):
+    x, y = button_centre(page, element_id)
+    for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+        page.mouse(kind, x, y, "none" if kind == "mouseMoved" else "left")
+
+
+def hold(program, name):
+    x, y = program.centre(name)
+    program.mouse("mouseMoved", x, y, "none")
+    program.mouse("mousePressed", x, y)
+    program.settle()
+    program.mouse("mouseReleased", x, y)
+    program.settle()
+
+
+SUMMARY_LINE = re.compile(r"^(\S+): 出題 (\d+)回、○ (\d+)、× (\d+)、ヒント (\d+)回、最後の日 (\S+)$", re.M)
+
+
+def summary(page):
+    """The end page's summary: its text, and per page [draws, ○, ×, hints, last day]."""
+    text = page.evaluate("document.getElementById('record').innerText")
+    return text, {m[0]: [int(n) for n in m[1:5]] + [m[5]] for m in SUMMARY_LINE.findall(text)}
+
+
+def saved(page, folder, name):
+    """Presses 「きろくを ほぞん」 and returns the CSV's bytes and the JSON, once both are whole."""
+    os.makedirs(folder)
+    page.save_downloads(folder)
+    press_button(page, "record-save")
+    paths = [os.path.join(folder, name + suffix) for suffix in (".csv", ".json")]
+    # Whole once nothing but the two is there (no file of a download under
+    # way) and neither is empty.
+    whole = lambda: (sorted(os.listdir(folder)) == sorted(map(os.path.basename, paths)) and
+                     all(os.path.getsize(p) for p in paths))
+    end = time.monotonic() + 20
+    while time.monotonic() < end and not whole():
+        time.sleep(0.1)
+    check(sorted(os.listdir(folder)) == sorted(map(os.path.basename, paths)),
+          "「きろくを ほぞん」 downloads two files: " + ", ".join(sorted(os.listdir(folder))))
+    with open(paths[0], "rb") as f:
+        table = f.read()
+    with open(paths[1], encoding="utf-8") as f:
+        return table, json.load(f)
+
+
+def part_record(browser, site, args):
+    page, program = open_site(browser, site)
+    window = program.wait_caption("面積1")
+    roles = window["roles"]
+    today = page.evaluate("(() => { const d = new Date(); return [d.getFullYear(), d.getMonth() + 1, d.getDate()]"
+                          ".map((n) => String(n).padStart(2, '0')).join('-'); })()")
+    # On page 1: a draw, every slot graded wrong, then the first one right;
+    # こたえあわせ held once.
+    program.click(roles["draws"][0]["button"])
+    program.settle()
+    slots = roles["problems"]
+    for slot in slots:
+        program.click(slot["answer"])
+        program.type("0.5")
+    program.click(roles["grade"])
+    program.settle()
+    right = program.control(slots[0]["answerLabel"])["text"]
+    program.click(slots[0]["answer"])
+    program.key("End")
+    for _ in "0.5":
+        program.key("Backspace")
+    program.type(right)
+    program.click(roles["grade"])
+    program.settle()
+    typed = ["0.5"] * len(slots) + [right] + ["0.5"] * (len(slots) - 1)
+    marks = ["×"] * len(slots) + ["○"] + ["×"] * (len(slots) - 1)
+    check([program.control(s["mark"])["text"] for s in slots] == marks[len(slots):],
+          "page 1 is graded: " + " ".join(marks))
+    hold(program, roles["check"])
+    # ヒント held on page 5, which is left by 終了.
+    program.click(roles["contents"])
+    contents = program.wait_caption("目次")
+    program.click(contents["roles"]["pages"][4], contents)
+    fifth = program.wait_caption("面積5")
+    hold(program, fifth["roles"]["hint"])
+    program.click(fifth["roles"]["exit"])
+    page.wait_for("getComputedStyle(document.getElementById('ended')).display !== 'none'", 20)
+
+    text, pages = summary(page)
+    expected = {"面積1": [1, 1, len(marks) - 1, 0, today], "面積5": [0, 0, 0, 1, today]}
+    check(pages == expected, "the end page sums up the visit: " + text.replace("\n", " / "))
+
+    scratch = tempfile.mkdtemp(prefix="menseki-downloads-")
+    try:
+        name = "menseki-record-" + today
+        table, statements = saved(page, os.path.join(scratch, "first"), name)
+        check(table.startswith(b"\xef\xbb\xbf"), "the CSV is UTF-8 with a byte-order mark")
+        header, *rows = list(csv.reader(io.StringIO(table.decode("utf-8-sig"), newline="")))
+        check(header == ["日時", "ページ", "問題", "長さ", "こたえ", "正しい面積", "○×", "秒"],
+              "the CSV's header: " + ",".join(header))
+        check(len(rows) == len(marks), "a row per graded slot: %d" % len(rows))
+        check([r[1] for r in rows] == ["面積1"] * len(marks) and [r[4] for r in rows] == typed and
+              [r[6] for r in rows] == marks and rows[len(slots)][5] == right,
+              "with the page, the typed answer, the right area and ○ or ×: " +
+              " / ".join(",".join(r[1:7]) for r in rows))
+        check(all(r[0].startswith(today) and float(r[7]) >= 0 for r in rows), "and when, and in how many seconds")
+        verbs = [s["verb"]["id"].rsplit("/", 1)[-1] for s in statements]
+        check(verbs == ["attempted"] + ["answered"] * len(marks) + ["viewed", "completed", "viewed"],
+              "the JSON is the visit's statements: " + " ".join(verbs))
+        check(len({s["id"] for s in statements}) == len(statements), "each with its own id")
+
+        # Cancelled, nothing is deleted; accepted, the record is gone.
+        x, y = button_centre(page, "record-clear")
+        question = page.click_answering_dialog(x, y, False)
+        check("消します" in question, "「きろくを けす」 asks first: " + question)
+        check(summary(page) == (text, pages), "and deletes nothing when the pupil cancels")
+        page.click_answering_dialog(x, y, True)
+        text, pages = summary(page)
+        check(not pages and "ありません" in text, "and deletes the record when the pupil agrees: " + text.strip())
+        table, statements = saved(page, os.path.join(scratch, "second"), name)
+        check(len(list(csv.reader(io.StringIO(table.decode("utf-8-sig"))))) == 1 and statements == [],
+              "a save then has no rows and no statements")
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
 
 
 def part_offline(browser, site, args):
@@ -353,7 +480,8 @@ def part_pictures(browser, site, args):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("part", choices=["page", "contents", "homepage", "end", "offline", "update", "pictures"])
+    parser.add_argument("part", choices=["page", "contents", "homepage", "end", "record", "offline", "update",
+                                         "pictures"])
     parser.add_argument("--engine", choices=ENGINES, default="chromium")
     parser.add_argument("--site", required=True)
     parser.add_argument("--pictures", required=True)
