@@ -18,9 +18,9 @@
 # into the system-wide settings that the program reads through QSettings,
 # HKLM\Software\menseki\menseki, group lrs (a subkey), values endpoint and
 # keyFile; only when both are given, else nothing is written. The condition
-# holds for the uninstall too (REMOVE=ALL), since Windows Installer leaves a
-# component alone whose condition fails. wixl knows no component
-# conditions, so msibuild sets that one too.
+# holds for the uninstall too (REMOVE=ALL): a component whose condition fails
+# is left as it is, and the uninstall would leave the settings behind. wixl
+# knows no component conditions, so msibuild sets that one too.
 
 set(stage "${CPACK_TEMPORARY_DIRECTORY}")
 set(version "${CPACK_PACKAGE_VERSION}")
