@@ -46,8 +46,7 @@ trap stop EXIT
 port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
 endpoint="http://127.0.0.1:$port/xAPI/"
 key="menseki:secret"
-(cd "$scratch" && exec env AUTH_REPO=test EVENTS_REPO=test MODELS_REPO=memory STORAGE_REPO=local EXPRESS_PORT="$port" \
-   node "$lrs_start" "$lrs_dir") > "$scratch/lrs.log" 2>&1 &
+(cd "$scratch" && EXPRESS_PORT="$port" exec node "$lrs_start" "$lrs_dir") > "$scratch/lrs.log" 2>&1 &
 lrs_pid=$!
 lrs_get() {  # WHAT: the body of a GET of the store's WHAT
   curl -sf --max-time 10 -u "$key" -H 'X-Experience-API-Version: 1.0.3' "$endpoint$1"
