@@ -12,6 +12,15 @@
 # older one is refused. wixl 0.101 writes its tables without a code page and
 # drops every text that is not ASCII, so the Japanese texts are set afterwards
 # by msibuild (msitools), with the tables in Japanese code page 932.
+#
+# The school's learning record store: the public properties LRS_ENDPOINT and
+# LRS_KEY_FILE (the path of the file that holds the key, never the key) go
+# into the system-wide settings that the program reads through QSettings,
+# HKLM\Software\menseki\menseki, group lrs (a subkey), values endpoint and
+# keyFile; only when both are given, else nothing is written. The condition
+# holds for the uninstall too (REMOVE=ALL): a component whose condition fails
+# is left as it is, and the uninstall would leave the settings behind. wixl
+# knows no component conditions, so msibuild sets that one too.
 
 set(stage "${CPACK_TEMPORARY_DIRECTORY}")
 set(version "${CPACK_PACKAGE_VERSION}")
@@ -89,7 +98,7 @@ endfunction()
 menseki_wix_folder("" "          " folders)
 get_property(components GLOBAL PROPERTY menseki_components)
 set(refs "")
-foreach(component IN LISTS components ITEMS shortcut)
+foreach(component IN LISTS components ITEMS shortcut lrs)
   string(APPEND refs "      <ComponentRef Id=\"${component}\"/>\n")
 endforeach()
 
@@ -98,6 +107,7 @@ set(icon "${CPACK_MENSEKI_ICON}")
 cmake_path(RELATIVE_PATH icon BASE_DIRECTORY "${stage}")
 string(UUID product NAMESPACE "${upgrade}" NAME "product ${version}" TYPE SHA1 UPPER)
 string(UUID shortcut_guid NAMESPACE "${upgrade}" NAME "component shortcut" TYPE SHA1 UPPER)
+string(UUID lrs_guid NAMESPACE "${upgrade}" NAME "component lrs" TYPE SHA1 UPPER)
 file(WRITE "${wxs}" "<?xml version=\"1.0\" encoding=\"utf-8\"?>
 <Wix xmlns=\"http://schemas.microsoft.com/wix/2006/wi\">
   <Product Id=\"${product}\" Name=\"menseki\" Language=\"1041\" Version=\"${version}\"
@@ -113,7 +123,13 @@ file(WRITE "${wxs}" "<?xml version=\"1.0\" encoding=\"utf-8\"?>
     <Directory Id=\"TARGETDIR\" Name=\"SourceDir\">
       <Directory Id=\"ProgramFiles64Folder\">
         <Directory Id=\"INSTALLDIR\" Name=\"menseki\">
-${folders}        </Directory>
+${folders}          <Component Id=\"lrs\" Guid=\"${lrs_guid}\" Win64=\"yes\">
+            <RegistryKey Root=\"HKLM\" Key=\"Software\\menseki\\menseki\\lrs\">
+              <RegistryValue Name=\"endpoint\" Type=\"string\" Value=\"[LRS_ENDPOINT]\" KeyPath=\"yes\"/>
+              <RegistryValue Name=\"keyFile\" Type=\"string\" Value=\"[LRS_KEY_FILE]\"/>
+            </RegistryKey>
+          </Component>
+        </Directory>
       </Directory>
       <Directory Id=\"ProgramMenuFolder\">
         <Component Id=\"shortcut\" Guid=\"${shortcut_guid}\" Win64=\"yes\">
@@ -137,7 +153,17 @@ if(failed)
   message(FATAL_ERROR "wixl failed:\n${output}")
 endif()
 # The tables in code page 932, then the Japanese texts; the summary in the
-# same language (wixl writes 1033 there).
+# same language (wixl writes 1033 there). The store's properties join the
+# secure ones that wixl lists, so that a deployment that installs with
+# raised rights passes them on.
+cmake_path(GET CPACK_MENSEKI_MSIBUILD PARENT_PATH msitools)
+find_program(msiinfo msiinfo HINTS "${msitools}" REQUIRED)
+execute_process(COMMAND "${msiinfo}" export "${msi}" Property OUTPUT_VARIABLE properties COMMAND_ERROR_IS_FATAL ANY)
+if(properties MATCHES "\nSecureCustomProperties\t([^\r\n]*)")
+  set(secure "${CMAKE_MATCH_1};LRS_ENDPOINT;LRS_KEY_FILE")
+else()
+  message(FATAL_ERROR "wixl wrote no SecureCustomProperties")
+endif()
 set(codepage "${CPACK_TOPLEVEL_DIRECTORY}/_ForceCodepage.idt")
 file(WRITE "${codepage}" "\r\n\r\n932\t_ForceCodepage\r\n")
 execute_process(
@@ -145,6 +171,8 @@ execute_process(
           -q "UPDATE `Property` SET `Value` = '${product_name}' WHERE `Property` = 'ProductName'"
           -q "UPDATE `Shortcut` SET `Name` = 'MENSEKI|${shortcut_name}', `Description` = '${shortcut_description}' WHERE `Shortcut` = 'StartMenu'"
           -q "UPDATE `LaunchCondition` SET `Description` = '${newer_installed}' WHERE `Condition` = 'NOT WIX_DOWNGRADE_DETECTED'"
+          -q "UPDATE `Component` SET `Condition` = '(LRS_ENDPOINT AND LRS_KEY_FILE) OR REMOVE~=\"ALL\"' WHERE `Component` = 'lrs'"
+          -q "UPDATE `Property` SET `Value` = '${secure}' WHERE `Property` = 'SecureCustomProperties'"
           -s "menseki ${version}" "${CPACK_PACKAGE_VENDOR}" "x64;1041"
   RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(failed)

@@ -15,7 +15,9 @@ set(CPACK_STRIP_FILES ON)
 
 # Windows: menseki.exe with the DLLs it loads besides Windows' own (Qt's and
 # the MinGW runtime's, found by following its imports and those of the
-# platform plugin), platforms/qwindows.dll and the licence, all stripped: a
+# plugins), the plugins Qt loads from beside it (platforms/qwindows.dll and,
+# with Qt Network, the TLS backend tls/qschannelbackend.dll, which leaves the
+# certificates to Windows) and the licence, all stripped: a
 # folder that starts as it comes, packed as a zip and, from the same staged
 # files, as an MSI (cmake/msi.cmake). The program, and the MSI, are signed
 # when the environment names a certificate (cmake/signing.cmake).
@@ -36,7 +38,20 @@ if(WIN32)
   endif()
   set(CPACK_MENSEKI_OSSLSIGNCODE "${MENSEKI_OSSLSIGNCODE}")
   set(CPACK_MENSEKI_SIGNING ${CMAKE_CURRENT_LIST_DIR}/signing.cmake)
-  install(FILES "$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>" DESTINATION platforms)
+  set(_menseki_plugins Qt6::QWindowsIntegrationPlugin)
+  if(MENSEKI_WITH_NETWORK)
+    find_package(Qt6 REQUIRED COMPONENTS Network)
+    list(APPEND _menseki_plugins Qt6::QSchannelBackendPlugin)
+  endif()
+  # Each in the folder of its type, as Qt looks for it.
+  set(_menseki_plugin_paths "")
+  set(_menseki_plugin_files "")
+  foreach(plugin IN LISTS _menseki_plugins)
+    get_target_property(type ${plugin} QT_PLUGIN_TYPE)
+    install(FILES "$<TARGET_FILE:${plugin}>" DESTINATION ${type})
+    string(APPEND _menseki_plugin_paths " \"$<TARGET_FILE:${plugin}>\"")
+    list(APPEND _menseki_plugin_files "${type}/$<TARGET_FILE_NAME:${plugin}>")
+  endforeach()
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
   set(_menseki_install_dlls [[
     # CMake looks the DLLs up by their names in lower case, as Windows
@@ -61,7 +76,7 @@ if(WIN32)
     set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND "@CMAKE_OBJDUMP@")
     file(GET_RUNTIME_DEPENDENCIES
          EXECUTABLES "$<TARGET_FILE:menseki>"
-         MODULES "$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>"
+         MODULES @_menseki_plugin_paths@
          DIRECTORIES "${lower}"
          RESOLVED_DEPENDENCIES_VAR resolved
          UNRESOLVED_DEPENDENCIES_VAR windows_own)
@@ -80,8 +95,9 @@ if(WIN32)
         cmake_path(GET dll FILENAME name)
         execute_process(COMMAND "@CMAKE_STRIP@" --strip-unneeded "${folder}/${name}" COMMAND_ERROR_IS_FATAL ANY)
       endforeach()
-      execute_process(COMMAND "@CMAKE_STRIP@" --strip-unneeded "${folder}/platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>"
-                      COMMAND_ERROR_IS_FATAL ANY)
+      foreach(plugin IN ITEMS @_menseki_plugin_files@)
+        execute_process(COMMAND "@CMAKE_STRIP@" --strip-unneeded "${folder}/${plugin}" COMMAND_ERROR_IS_FATAL ANY)
+      endforeach()
     endif()
     # Signed last: any change after it would break the signature.
     include("@CMAKE_CURRENT_LIST_DIR@/signing.cmake")

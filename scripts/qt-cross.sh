@@ -37,7 +37,7 @@ cross_qt() {
   local jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
   shared_src="$qt_cache/src/qtbase-$qt_version"
   src="$shared_src"
-  local -a own
+  local -a own network
   case "$target" in
     windows)
       # Shared, with the windows and offscreen platform plugins. Debian's
@@ -47,6 +47,15 @@ cross_qt() {
       # keeps the toolchain file's path for the programs built with it: the
       # file lives in Qt's folder, not in this clone.
       qt_prefix="$qt_cache/qt-win-$qt_upstream"
+      # Qt Network sends the learning record, over TLS through Windows' own
+      # Schannel (no OpenSSL to ship; Windows checks the certificates). Left
+      # out of it: the network information plugin (Network List Manager, COM
+      # the sender never asks), QLocalServer, QNetworkDiskCache, QDnsLookup,
+      # DTLS and the built-in public suffix list: the sender posts to one
+      # address, keeps nothing in a cache and takes no cookies.
+      network=(-schannel -no-openssl -no-feature-networklistmanager -no-feature-localserver
+               -no-feature-networkdiskcache -no-feature-dnslookup -no-feature-dtls
+               -no-feature-topleveldomain)
       own=(-shared -xplatform win32-g++ -no-feature-tabletevent -qt-libjpeg
            -- -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/mingw-w64-x86_64.cmake")
       stamp_extra="$(sha256sum < "$qt_root/cmake/mingw-w64-x86_64.cmake")"
@@ -60,6 +69,8 @@ cross_qt() {
       # Qt is installed.
       use_debian_emscripten
       qt_prefix="$qt_cache/qt-wasm-$qt_upstream"
+      # No Qt Network in the page: size.
+      network=(-no-feature-network)
       patches=("$qt_root"/cmake/qt-wasm-*.patch)
       src="$qt_cache/qt-wasm-src"
       # Only what the program uses goes in (`configure -list-features` lists
@@ -128,14 +139,14 @@ cross_qt() {
     *) echo "cross_qt: no target $target" >&2; return 2 ;;
   esac
   # What every target shares: Core, Gui, Widgets and Test, none of Qt's
-  # examples, tests, D-Bus, SQL, network, printing, concurrency or XML, and
+  # examples, tests, D-Bus, SQL, printing, concurrency or XML, and
   # Qt's own copies of the libraries it draws with (JPEG on Windows only:
   # nothing in a page is a JPEG). Qt's messages name its source files
   # relative to the source folder.
   local -a configure=(
     -prefix "$qt_prefix" -release -opensource -confirm-license -qt-host-path /usr
     -nomake examples -nomake tests
-    -no-dbus -no-feature-sql -no-feature-network
+    -no-dbus -no-feature-sql "${network[@]}"
     -no-feature-printsupport -no-feature-concurrent -no-feature-xml
     -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
     "${own[@]}"

@@ -50,6 +50,7 @@ windows=(
   xdotool imagemagick          # clicking and taking pictures under Xvfb
   wixl msitools                # the MSI, and reading it back
   osslsigncode openssl         # signing, and the throwaway certificate of its test
+  nodejs curl python3          # the learning record store of the MSI's test (scripts/lrs.sh), asked and read
 )
 
 packages=()

@@ -19,6 +19,8 @@ trap 'echo "windows.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 
 # --- packages ---------------------------------------------------------------
 "$root/scripts/setup.sh" windows
+# The learning record store that windows_lrs sends to.
+"$root/scripts/lrs.sh" > /dev/null
 
 # --- Qt for Windows, built once from Debian's qt6-base source ---------------
 . "$root/scripts/qt-cross.sh"

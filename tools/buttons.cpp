@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes where the buttons stand that a check clicking the real program's
-// windows needs: for page 1 its contents button, for the contents page its
-// home-page and exit buttons, each found by its role. One line a button:
-// the window's caption, the role, and the button's centre in the window's
+// windows needs: for page 1 its contents button, its first draw button, its
+// first answer box, its grade and exit buttons, for the contents page its
+// home-page and exit buttons, each found by its role. One line a control:
+// the window's caption, the role, and the control's centre in the window's
 // pixels, separated by tabs.
 #include "application.h"
 #include "contentspage.h"
@@ -49,6 +50,10 @@ int main(int argc, char **argv) {
     contents.showCentred();
     QCoreApplication::processEvents();
     out.write(row(page, "contents", page.button(first.roles.contents)));
+    out.write(row(page, "draw", page.button(first.draws.front().button)));
+    out.write(row(page, "answer", page.box(first.problems.front().answer)));
+    out.write(row(page, "grade", page.button(first.roles.grade)));
+    out.write(row(page, "pageExit", page.button(first.roles.exit)));
     out.write(row(contents, "homePage", contents.homePageButton()));
     out.write(row(contents, "exit", contents.exitButton()));
     return out.flush() ? 0 : 1;

@@ -43,9 +43,6 @@ public:
 
     bool start() {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const auto &[name, value] : {std::pair{"AUTH_REPO", "test"}, {"EVENTS_REPO", "test"},
-                                          {"MODELS_REPO", "memory"}, {"STORAGE_REPO", "local"}})
-            environment.insert(QLatin1String(name), QLatin1String(value));
         environment.insert(QStringLiteral("EXPRESS_PORT"), QString::number(port_));
         process_.setProcessEnvironment(environment);
         process_.setWorkingDirectory(folder_.path());

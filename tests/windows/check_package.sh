@@ -4,7 +4,7 @@
 # Builds the Windows packages with CPack (the zip, and the MSI where wixl is),
 # unpacks the zip into SCRATCH_DIR/zip and checks
 # what it holds: the program with its icon, the DLLs it loads besides Windows'
-# own, the platform plugin and the licence, each binary stripped, and no file
+# own, the platform and TLS plugins and the licence, each binary stripped, and no file
 # that names a folder of this machine (the tree, the build, Qt's folders).
 # Usage: check_package.sh BUILD_DIR SCRATCH_DIR PACKAGE_NAME SOURCE_DIR QT_DIR OBJDUMP
 set -euo pipefail
@@ -24,12 +24,14 @@ folder="$scratch/zip/$name"
 expected="LICENSE.txt
 Qt6Core.dll
 Qt6Gui.dll
+Qt6Network.dll
 Qt6Widgets.dll
 libgcc_s_seh-1.dll
 libstdc++-6.dll
 libwinpthread-1.dll
 menseki.exe
-platforms/qwindows.dll"
+platforms/qwindows.dll
+tls/qschannelbackend.dll"
 actual="$(cd "$folder" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)"
 if [ "$actual" != "$expected" ]; then
   diff <(echo "$expected") <(echo "$actual") || true
@@ -40,7 +42,7 @@ cmp -s "$folder/LICENSE.txt" "$source/LICENSE" || fail "LICENSE.txt is not the t
 # The program's icon: an icon group among menseki.exe's resources (type 14).
 grep -qE '^[0-9a-f]+ {3}Entry: ID: 0x0*e,' <<< "$("$objdump" -p "$folder/menseki.exe")" ||
   fail "menseki.exe carries no icon"
-for binary in "$folder"/*.exe "$folder"/*.dll "$folder"/platforms/*.dll; do
+for binary in "$folder"/*.exe "$folder"/*.dll "$folder"/*/*.dll; do
   if grep -q ' \.debug_' <<< "$("$objdump" -h "$binary")"; then
     fail "${binary#"$folder/"} is not stripped"
   fi

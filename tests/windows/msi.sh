@@ -30,26 +30,14 @@ newer_msi="$scratch/newer/$newer_name.msi"
 [ -f "$newer_msi" ] || fail "no $newer_msi"
 
 # A prefix of its own, and its own Wine server, stopped on every way out.
-export WINEPREFIX="$scratch/prefix"
-# No Mono or Gecko; and no menu entries of this machine's desktop for the
-# prefix's shortcuts.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 program_pid=""
 stop() {
   stop_process "$program_pid"
-  timeout 30 wineserver -k 2> /dev/null || true
-  timeout 30 wineserver -w 2> /dev/null || true
+  stop_own_prefix
 }
 trap stop EXIT
-timeout 300 "${wine[@]}" wineboot --init > "$scratch/wineboot.log" 2>&1 ||
-  { cat "$scratch/wineboot.log"; fail "wineboot could not make the prefix"; }
+own_prefix
 
-windows_path() { printf 'Z:%s' "${1//\//\\}"; }
-msiexec() {  # ARGS...: msiexec's exit status, its output in msiexec.log
-  local status=0
-  timeout 300 "${wine[@]}" msiexec "$@" > "$scratch/msiexec.log" 2>&1 || status=$?
-  return $status
-}
 folder="$WINEPREFIX/drive_c/Program Files/menseki"
 # The Start menu of all users, where Windows puts a per-machine MSI's
 # shortcut; Wine 8 puts it in the installing user's.
@@ -61,12 +49,6 @@ shortcut() {  # the shortcut's path, if there is one
     [ -f "$lnk" ] && { echo "$lnk"; return; }
   done
   return 0
-}
-reg_export() {  # KEY: the key and all below it, as Wine's reg exports it, in UTF-8
-  local file="$scratch/export.reg"
-  rm -f "$file"
-  timeout 60 "${wine[@]}" reg export "$1" "$(windows_path "$file")" /y > /dev/null 2>&1 || return 0
-  iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r'
 }
 values() {  # NAME...: for each key below that has a value named like NAME[0] matching /menseki/, its NAME values, joined by |
   awk -v names="$*" '
