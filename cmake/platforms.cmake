@@ -56,6 +56,13 @@ endif()
 #   taskbarstate       (the browser tests) reading that request back
 #   weblayer           (shell) the page's HTML element for each control of
 #                      the shown window; "-": nothing to build there
+#   browserstore       (record) the record's lines kept in the browser's
+#                      IndexedDB; elsewhere the file is the record
+#   launch             (record) the launch address's actor, record store and
+#                      registration
+#   transport          (record) the POST of a statement by the page's fetch;
+#                      where Qt Network is (MENSEKI_WITH_NETWORK) it is used
+#                      instead, and "none" sends nothing
 set(_menseki_platform_table
   "fontconfiguration  embedded  none     fontconfig  none"
   "desktopsession     web       none     wayland     none"
@@ -64,6 +71,9 @@ set(_menseki_platform_table
   "taskbar            none      none     xcb         none"
   "taskbarstate       none      none     xcb         none"
   "weblayer           web       -        -           -"
+  "browserstore       web       none     none        none"
+  "launch             web       none     none        none"
+  "transport          web       none     none        none"
 )
 # What a way needs linked beside its source.
 set(_menseki_platform_needs_fontconfig PkgConfig::FONTCONFIG Threads::Threads)

@@ -406,7 +406,7 @@ def page_shows(program, names, before, seconds=5):
 def part_contract(chromium, site, args):
     with open(os.path.join(args.source, "data", "web", "contract.js"), encoding="utf-8") as f:
         contract = f.read()
-    declared = {side: set(re.findall(r"'(\w+)'", re.search(side + r": Object\.freeze\(\[(.*?)\]", contract).group(1)))
+    declared = {side: set(re.findall(r"'(\w+)'", re.search(side + r": Object\.freeze\(\[(.*?)\]", contract, re.S).group(1)))
                 for side in ("page", "program")}
     called, bound = set(), set()
     for path in glob.glob(os.path.join(args.source, "src", "**", "*_web.cpp"), recursive=True):
