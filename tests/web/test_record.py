@@ -15,6 +15,8 @@
 #            at the next launch; an actor without an account is refused (the
 #            browser's pseudonym stands for the pupil, the same on each
 #            visit); a statement the store refuses does not hold back the rest
+#   unkept   a browser whose IndexedDB fails or never opens still starts the
+#            drill, records for the tab's life and sends what it records
 #   test_record.py PART --site FOLDER --lrs-start tests/lrs/start.js --lrs-dir DIR
 import argparse
 import base64
@@ -315,9 +317,33 @@ def part_kept(browser, site, lrs, page):
           % [m[:160] for m in told])
 
 
+# IndexedDB as a browser may have it: refused (private windows of some
+# browsers), or an open that never completes.
+BROKEN_STORAGE = {
+    "refused": "indexedDB.open = () => { throw new DOMException('refused', 'InvalidStateError'); };",
+    "never opens": "indexedDB.open = () => ({});",
+}
+
+
+def part_unkept(browser, site, lrs, page):
+    lrs.start()
+    for how, script in BROKEN_STORAGE.items():
+        added = page.call("Page.addScriptToEvaluateOnNewDocument", source=script)["identifier"]
+        registration = str(uuid.uuid4())
+        warned = len(console_messages(page, "warning"))
+        program = open_page(page, launch_address(site, **launched(lrs, registration)))
+        program.click(program.window()["roles"]["draws"][0]["button"])
+        arrived = wait_statements(lrs, registration, 1, 20)
+        check(len(arrived) == 1 and arrived[0]["verb"]["id"].endswith("/attempted"),
+              "%s: the drill starts, and its draw is recorded and sent" % how)
+        said = [m for m in console_messages(page, "warning")[warned:] if "keeps no learning record" in m]
+        check(len(said) == 1, "%s: said once in the console: %s" % (how, said))
+        page.call("Page.removeScriptToEvaluateOnNewDocument", identifier=added)
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("part", choices=["sent", "waits", "kept"])
+    parser.add_argument("part", choices=["sent", "waits", "kept", "unkept"])
     parser.add_argument("--site", required=True)
     parser.add_argument("--lrs-start", required=True)
     parser.add_argument("--lrs-dir", default=os.environ.get("MENSEKI_LRS_DIR", ""))
