@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The menseki developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The learning record in headless Chromium, sent to a real learning record
-# store (npm's xapi-statements, started on 127.0.0.1 for the test). One part
-# per run:
+# The learning record in headless Chromium, and in Firefox (in a window,
+# under Xvfb) where its driver allows, sent to a real learning record store
+# (npm's xapi-statements, started on 127.0.0.1 for the test). The console's
+# warnings and the requests a page sends are read in Chromium alone. One
+# part per run:
 #   sent     launched with the xAPI launch parameters, a visit of page 5 (a
 #            draw, a wrong and a right grading, こたえあわせ and ヒント held,
 #            目次) arrives as its statements; the address bar keeps none of
@@ -17,7 +19,9 @@
 #            visit); a statement the store refuses does not hold back the rest
 #   unkept   a browser whose IndexedDB fails or never opens still starts the
 #            drill, records for the tab's life and sends what it records
-#   test_record.py PART --site FOLDER --lrs-start tests/lrs/start.js --lrs-dir DIR
+#            (Chromium: the page's storage is broken before its scripts run)
+#   test_record.py PART [--engine chromium|firefox] --site FOLDER
+#                  --lrs-start tests/lrs/start.js --lrs-dir DIR
 import argparse
 import base64
 import json
@@ -33,7 +37,7 @@ import urllib.request
 import uuid
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium import Site  # noqa: E402
+from chromium import Page, Site  # noqa: E402
 from checks import check, outcome  # noqa: E402
 from engine import Program, end_process, start  # noqa: E402
 
@@ -124,7 +128,10 @@ def kept_lines(page):
 
 
 def console_messages(page, kind):
-    """The console's messages of that type ("warning", "log", …) so far."""
+    """The console's messages of that type ("warning", "log", …) so far;
+    None where the engine's driver does not tell them."""
+    if not isinstance(page, Page):
+        return None
     page.call("Runtime.evaluate", expression="0")  # takes in the events that came meanwhile
     return [" ".join(str(a.get("value", a.get("description", ""))) for a in e["params"]["args"])
             for e in page.events if e.get("method") == "Runtime.consoleAPICalled" and
@@ -132,7 +139,7 @@ def console_messages(page, kind):
 
 
 def posts(page):
-    """The ids of the statements the page has POSTed so far."""
+    """The ids of the statements the page has POSTed so far (Chromium)."""
     return [json.loads(e["params"]["request"]["postData"])["id"] for e in page.events
             if e.get("method") == "Network.requestWillBeSent" and e["params"]["request"]["method"] == "POST"]
 
@@ -237,6 +244,9 @@ def part_sent(browser, site, lrs, page):
         check(what not in stored and what not in lines_text,
               "%s is not in the browser's storage, caches or the kept record" % what)
     said = console_messages(page, None)
+    if said is None:
+        print("skipped the console and the requests: %s's driver does not tell them" % browser.version)
+        return
     check(not any(secret in m or lrs.endpoint in m for m in said), "nor in the console (%d messages)" % len(said))
 
     # Launched again: how far the record went is kept, so nothing goes twice.
@@ -274,8 +284,12 @@ def part_waits(browser, site, lrs, page):
     check(sorted(s["id"] for s in arrived) == sorted(s["id"] for s in lines),
           "each once: %d statements, %d ids" % (len(arrived), len({s["id"] for s in arrived})))
     check_visit(arrived, registration, typed)
-    waiting = [m for m in console_messages(page, "warning") if "not answering" in m]
-    check(len(waiting) == 1, "the store not answering is said once in the console: %s" % waiting)
+    warnings = console_messages(page, "warning")
+    if warnings is not None:
+        waiting = [m for m in warnings if "not answering" in m]
+        check(len(waiting) == 1, "the store not answering is said once in the console: %s" % waiting)
+    # Firefox reports each request to the stopped store as an error of its own.
+    return lambda error: "CORS request did not succeed" in error and lrs.endpoint + "statements" in error
 
 
 def part_kept(browser, site, lrs, page):
@@ -292,8 +306,10 @@ def part_kept(browser, site, lrs, page):
         {"actor": json.dumps({"account": {"homePage": "no address", "name": "p-1"}})}))
     mailbox = {"objectType": "Agent", "mbox": "mailto:hanako@school.example.jp"}
     draw(site.url + "index.html?" + urllib.parse.urlencode({"actor": json.dumps(mailbox)}))
-    refused = [m for m in console_messages(page, "warning") if "actor has no account" in m]
-    check(len(refused) == 1, "an actor without an account is refused, in the console: %s" % refused)
+    warnings = console_messages(page, "warning")
+    if warnings is not None:
+        refused = [m for m in warnings if "actor has no account" in m]
+        check(len(refused) == 1, "an actor without an account is refused, in the console: %s" % refused)
     draw(site.url + "index.html")
     lines = kept_lines(page)
     check(len(lines) == 3, "the browser keeps the three draws over the reloads: %d statements" % len(lines))
@@ -312,9 +328,11 @@ def part_kept(browser, site, lrs, page):
         time.sleep(0.2)
     check([lrs.has(s["id"]) for s in lines] == [False, True, True, True],
           "the store has all but the one it refused: %s" % [lrs.has(s["id"]) for s in lines])
-    told = [m for m in console_messages(page, "warning") if "refused" in m]
-    check(len(told) == 1 and "no address" in told[0], "the refused one is said once in the console: %s"
-          % [m[:160] for m in told])
+    warnings = console_messages(page, "warning")
+    if warnings is not None:
+        told = [m for m in warnings if "refused" in m]
+        check(len(told) == 1 and "no address" in told[0], "the refused one is said once in the console: %s"
+              % [m[:160] for m in told])
 
 
 # IndexedDB as a browser may have it: refused (private windows of some
@@ -344,6 +362,7 @@ def part_unkept(browser, site, lrs, page):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("part", choices=["sent", "waits", "kept", "unkept"])
+    parser.add_argument("--engine", choices=["chromium", "firefox"], default="chromium")
     parser.add_argument("--site", required=True)
     parser.add_argument("--lrs-start", required=True)
     parser.add_argument("--lrs-dir", default=os.environ.get("MENSEKI_LRS_DIR", ""))
@@ -353,14 +372,18 @@ def main():
         return 77
     site = Site(args.site)
     lrs = Lrs(args.lrs_start, args.lrs_dir)
-    browser = start("chromium")
+    browser = start(args.engine)
     print("in %s" % browser.version)
     try:
         page = browser.first_page(1366, 768)
-        page.call("Network.enable")
-        globals()["part_" + args.part](browser, site, lrs, page)
+        if isinstance(page, Page):
+            page.call("Network.enable")
+        expected = globals()["part_" + args.part](browser, site, lrs, page) or (lambda error: False)
         time.sleep(0.5)   # what the last step logs
         errors = browser.errors()
+        if any(expected(e) for e in errors):
+            print("        the browser's own reports of the store being down: %d" % sum(map(expected, errors)))
+        errors = [e for e in errors if not expected(e)]
         check(not errors, "nothing is logged as an error in the console")
         for text in sorted(set(errors), key=errors.index):
             print("        logged %d times: %s" % (errors.count(text), "\n            ".join(text.splitlines()[:4])))
