@@ -24,7 +24,7 @@ Actor deviceActor();
 
 // The school's record store, from the launch (in a browser, whose page holds
 // the key) or from the system-wide settings that IT sets ([lrs] endpoint
-// and keyFile): none unless both are given.
+// and keyFile, none unless both are given).
 struct LrsSettings {
     QUrl endpoint;    // …/xAPI/ : statements go to endpoint + "statements"
     QString keyFile;  // holds "key:secret", or a whole Authorization value
