@@ -73,12 +73,13 @@ private:
         if ((status >= 200 && status < 300) || status == 409) {
             passOver();
         } else if (status == 400) {
-            transport_->warn("the learning record store refused statement " + queue_[head_].json.left(120) + ": " +
-                             said.left(400));
+            warnOfSending(QLatin1String("the learning record store refused statement %1: %2")
+                              .arg(QString::fromUtf8(queue_[head_].json.left(120)), QString::fromUtf8(said.left(400))));
             passOver();
         } else {
             if (!failing_)
-                transport_->warn("the learning record store is not answering (" + said + "); the record waits");
+                warnOfSending(QLatin1String("the learning record store is not answering (%1); the record waits")
+                                  .arg(QString::fromUtf8(said)));
             failing_ = true;
             retry_.start(wait_);
             wait_ = std::min(wait_ * 2, kLongestWait);
@@ -120,6 +121,7 @@ std::unique_ptr<QObject> startSending(Store &store, const LrsSettings &lrs, std:
     statements.setPath(path + QLatin1String("statements"));
     std::unique_ptr<Transport> transport = problem.isEmpty() ? transportTo(statements, lrs, &problem) : nullptr;
     if (!transport) {
+        warnOfSending(problem);
         if (error)
             *error = problem;
         return nullptr;

@@ -23,9 +23,6 @@ public:
     // POSTs one statement to the statements resource; answered() follows once.
     virtual void post(const QByteArray &statement) = 0;
 
-    // Says something about the sending where its developer or IT looks.
-    virtual void warn(const QByteArray &message) { qWarning("menseki: %s", message.constData()); }
-
 signals:
     // The HTTP status, or 0 when no answer came, and what was said about it.
     void answered(int status, const QByteArray &said);
@@ -36,5 +33,9 @@ signals:
 // The way to `statements` with the key that `lrs` names; null, with `error`
 // set, when the build has none or the key cannot be read.
 std::unique_ptr<Transport> transportTo(const QUrl &statements, const LrsSettings &lrs, QString *error);
+
+// Says something about the sending where IT looks: standard error, or the
+// browser's console.
+void warnOfSending(const QString &message);
 
 }  // namespace record

@@ -71,4 +71,6 @@ std::unique_ptr<Transport> transportTo(const QUrl &statements, const LrsSettings
     return std::make_unique<NetworkTransport>(statements, std::move(authorization));
 }
 
+void warnOfSending(const QString &message) { qWarning("menseki: %s", qPrintable(message)); }
+
 }  // namespace record

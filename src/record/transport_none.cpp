@@ -10,4 +10,6 @@ std::unique_ptr<Transport> transportTo(const QUrl &, const LrsSettings &, QStrin
     return nullptr;
 }
 
+void warnOfSending(const QString &message) { qWarning("menseki: %s", qPrintable(message)); }
+
 }  // namespace record

@@ -28,11 +28,6 @@ public:
         emscripten::val::global("mensekiPost")(statements_.toString().toStdString(), statement.toStdString());
     }
 
-    // Qt's standard error is not the browser's console; this is.
-    void warn(const QByteArray &message) override {
-        emscripten_log(EM_LOG_CONSOLE | EM_LOG_WARN, "menseki: %s", message.constData());
-    }
-
 private:
     QUrl statements_;
 };
@@ -51,6 +46,11 @@ void online() {
 
 std::unique_ptr<Transport> transportTo(const QUrl &statements, const LrsSettings &, QString *) {
     return std::make_unique<PageTransport>(statements);
+}
+
+// Qt's standard error is not the browser's console; this is.
+void warnOfSending(const QString &message) {
+    emscripten_log(EM_LOG_CONSOLE | EM_LOG_WARN, "menseki: %s", message.toUtf8().constData());
 }
 
 EMSCRIPTEN_BINDINGS(menseki_transport) {

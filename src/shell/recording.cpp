@@ -30,12 +30,8 @@ Recording::Recording(Navigator &navigator) : store_(record::Store::defaultPath()
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });
-    if (const auto lrs = record::systemLrsSettings()) {
-        QString error;
-        sender_ = record::startSending(store_, *lrs, 5s, &error);
-        if (!sender_)
-            std::fprintf(stderr, "menseki: %s\n", qPrintable(error));
-    }
+    if (const auto lrs = record::systemLrsSettings())
+        sender_ = record::startSending(store_, *lrs, 5s, nullptr);  // a setting it cannot use, it says
 }
 
 Recording::~Recording() = default;

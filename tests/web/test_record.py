@@ -16,7 +16,8 @@
 #   kept     what was recorded without a store survives reloads and goes out
 #            at the next launch; an actor without an account is refused (the
 #            browser's pseudonym stands for the pupil, the same on each
-#            visit); a statement the store refuses does not hold back the rest
+#            visit); a store over plain http elsewhere is refused; a statement
+#            the store refuses does not hold back the rest
 #   unkept   a browser whose IndexedDB fails or never opens still starts the
 #            drill, records for the tab's life and sends what it records
 #            (Chromium: the page's storage is broken before its scripts run)
@@ -317,6 +318,14 @@ def part_kept(browser, site, lrs, page):
     check(pseudonyms[0] == pseudonyms[1] and pseudonyms[0]["homePage"] == "urn:menseki:device"
           and "mbox" not in json.dumps(lines), "both others are the browser's pseudonym: %s" % pseudonyms)
 
+    # A store that plain http would reach elsewhere than this machine is not contacted.
+    draw(launch_address(site, endpoint="http://lrs.example.jp/xAPI/", auth=KEY))
+    warnings = console_messages(page, "warning")
+    if warnings is not None:
+        told = [m for m in warnings if "must be https" in m]
+        check(len(told) == 1 and not posts(page), "a store's address over plain http is refused, in the console: %s"
+              % told)
+
     # Launched with a store: the kept ones go first, the refused one passed over.
     registration = str(uuid.uuid4())
     draw(launch_address(site, **launched(lrs, registration)))
@@ -326,7 +335,7 @@ def part_kept(browser, site, lrs, page):
     end = time.monotonic() + 10
     while not all(lrs.has(s["id"]) for s in lines[1:]) and time.monotonic() < end:
         time.sleep(0.2)
-    check([lrs.has(s["id"]) for s in lines] == [False, True, True, True],
+    check([lrs.has(s["id"]) for s in lines] == [False, True, True, True, True],
           "the store has all but the one it refused: %s" % [lrs.has(s["id"]) for s in lines])
     warnings = console_messages(page, "warning")
     if warnings is not None:
