@@ -56,6 +56,13 @@ endif()
 #   taskbarstate       (the browser tests) reading that request back
 #   weblayer           (shell) the page's HTML element for each control of
 #                      the shown window; "-": nothing to build there
+#   browserstore       (record) the record's lines kept in the browser's
+#                      IndexedDB; elsewhere the file is the record
+#   launch             (record) the launch address's actor, record store and
+#                      registration
+#   transport          (record) the POST of a statement by the page's fetch;
+#                      where Qt Network is (MENSEKI_WITH_NETWORK) it is used
+#                      instead, and "none" sends nothing
 #   recordpage         (shell) the learning record on the page after 終了;
 #                      the desktop has its command line for it
 set(_menseki_platform_table
@@ -66,6 +73,9 @@ set(_menseki_platform_table
   "taskbar            none      none     xcb         none"
   "taskbarstate       none      none     xcb         none"
   "weblayer           web       -        -           -"
+  "browserstore       web       none     none        none"
+  "launch             web       none     none        none"
+  "transport          web       none     none        none"
   "recordpage         web       -        -           -"
 )
 # What a way needs linked beside its source.

@@ -13,9 +13,10 @@ set(MENSEKI_BUILD_BROWSER OFF CACHE BOOL "" FORCE)
 # (src/pages/CMakeLists.txt). Qt's loader sets environment variables
 # through Module.ENV, which emscripten 3.1.6 exports only when named, beside
 # the two that Qt's platform plugin calls (qt_add_executable would name
-# those; the targets here are plain CMake ones).
+# those; the targets here are plain CMake ones), and the two with which the
+# page holds the program's start until the learning record is read.
 add_link_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0
-                 -sEXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV)
+                 -sEXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV,addRunDependency,removeRunDependency)
 # Linking optimises the whole program once more (binaryen, Qt's code too):
 # for size, which the first visit's download pays for (README, "Sizes").
 add_link_options(-Oz)

@@ -27,6 +27,7 @@ packages=(
   wabt                         # wasm-objdump: where the program's bytes go
 )
 "$root/scripts/setup.sh" "${packages[@]}"
+"$root/scripts/lrs.sh" > /dev/null   # the learning record store that the record's tests send to
 
 # --- Qt for WebAssembly, built once from Debian's qt6-base source -----------
 . "$root/scripts/qt-cross.sh"

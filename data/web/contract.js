@@ -6,14 +6,20 @@
 const mensekiContract = Object.freeze({
   // The page's, on window, called by the program (emscripten::val::global
   // in src/**/*_web.cpp): mensekiPlace(width, height, caption) -> scale,
-  // mensekiEnded(), mensekiLayer(description as JSON).
-  page: Object.freeze(['mensekiPlace', 'mensekiEnded', 'mensekiLayer']),
+  // mensekiEnded(), mensekiLayer(description as JSON); the record's
+  // mensekiLaunch() -> {endpoint, homePage, name, registration}, mensekiKept() ->
+  // {lines, sent} once, mensekiKeep(line), mensekiKeepSent(end),
+  // mensekiForget(), mensekiPost(address, statement).
+  page: Object.freeze(['mensekiPlace', 'mensekiEnded', 'mensekiLayer', 'mensekiLaunch', 'mensekiKept',
+                       'mensekiKeep', 'mensekiKeepSent', 'mensekiForget', 'mensekiPost']),
   // The program's, on Qt's module (EMSCRIPTEN_BINDINGS in src/**/*_web.cpp),
   // called by the page and the tests: mensekiRefit(), mensekiInspect() ->
-  // JSON, mensekiPress(id), mensekiFocus(id), mensekiEnter(id, commit, preedit);
-  // after the end, mensekiRecordSummary() -> text, mensekiRecordSave() (two
+  // JSON, mensekiPress(id), mensekiFocus(id), mensekiEnter(id, commit, preedit),
+  // mensekiAnswered(status, said) after mensekiPost, mensekiOnline(); after
+  // the end, mensekiRecordSummary() -> text, mensekiRecordSave() (two
   // downloads) and mensekiRecordClear() -> whether it was deleted.
   program: Object.freeze(['mensekiRefit', 'mensekiInspect', 'mensekiPress', 'mensekiFocus', 'mensekiEnter',
+                          'mensekiAnswered', 'mensekiOnline',
                           'mensekiRecordSummary', 'mensekiRecordSave', 'mensekiRecordClear']),
 });
 

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The actor and the record store's address from QSettings: the user's
-// settings over the system's for the actor, the system's alone for the store.
+// The actor and the record store's address from the launch, else from
+// QSettings: the user's settings over the system's for the actor, the
+// system's alone for the store.
 #include "identity.h"
+
+#include "launch.h"
 
 #include <QSettings>
 #include <QUuid>
@@ -17,6 +20,8 @@ const QString kApplication = QStringLiteral("menseki");
 }  // namespace
 
 Actor deviceActor() {
+    if (launch().actor)
+        return *launch().actor;
     QSettings settings(QSettings::UserScope, kOrganisation, kApplication);
     const QString homePage = settings.value(QStringLiteral("actor/homePage")).toString();
     const QString name = settings.value(QStringLiteral("actor/name")).toString();
@@ -31,6 +36,8 @@ Actor deviceActor() {
 }
 
 std::optional<LrsSettings> systemLrsSettings() {
+    if (!launch().endpoint.isEmpty())
+        return LrsSettings{launch().endpoint, {}};
     QSettings settings(QSettings::SystemScope, kOrganisation, kApplication);
     LrsSettings lrs{QUrl(settings.value(QStringLiteral("lrs/endpoint")).toString()),
                     settings.value(QStringLiteral("lrs/keyFile")).toString()};

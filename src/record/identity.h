@@ -16,13 +16,15 @@ struct Actor {
     QString name;
 };
 
-// The account the school gives in the settings ([actor] homePage and name),
-// or else a random pseudonym kept for the device's user, under the
-// homePage urn:menseki:device.
+// The account the program was launched with (launch.h), the one the school
+// gives in the settings ([actor] homePage and name), or else a random
+// pseudonym kept for the device's user (in a browser: for its profile),
+// under the homePage urn:menseki:device.
 Actor deviceActor();
 
-// The school's record store, from the system-wide settings that IT sets
-// ([lrs] endpoint and keyFile): none unless both are given.
+// The school's record store, from the launch (in a browser, whose page holds
+// the key) or from the system-wide settings that IT sets ([lrs] endpoint
+// and keyFile, none unless both are given).
 struct LrsSettings {
     QUrl endpoint;    // …/xAPI/ : statements go to endpoint + "statements"
     QString keyFile;  // holds "key:secret", or a whole Authorization value

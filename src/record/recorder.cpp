@@ -19,6 +19,7 @@ QString activityBase() { return QStringLiteral(MENSEKI_RECORD_BASE); }
 QString lengthsExtension() { return activityBase() + QLatin1String("extensions/lengths"); }
 QString rightAreaExtension() { return activityBase() + QLatin1String("extensions/right-area"); }
 QString contentTypeExtension() { return activityBase() + QLatin1String("extensions/content-type"); }
+QString visitExtension() { return activityBase() + QLatin1String("extensions/visit"); }
 
 // The answer box's spoken name without its ending: "正方形の面積のこたえ"
 // is the slot "正方形".
@@ -74,9 +75,10 @@ const QString kContext = QStringLiteral("context");
 
 }  // namespace
 
-Recorder::Recorder(Store &store, Actor actor, QObject *parent)
+Recorder::Recorder(Store &store, Actor actor, QString registration, QObject *parent)
     : QObject(parent),
       store_(store),
+      registration_(std::move(registration)),
       actor_{{QStringLiteral("objectType"), QStringLiteral("Agent")},
              {QStringLiteral("account"),
               QJsonObject{{QStringLiteral("homePage"), actor.homePage}, {QStringLiteral("name"), actor.name}}}},
@@ -136,7 +138,16 @@ void Recorder::watch(pages::ExercisePage *page, int number) {
 
 void Recorder::write(const Visit &visit, QJsonObject statement) {
     QJsonObject context = statement.take(kContext).toObject();
-    context.insert(QStringLiteral("registration"), visit.registration.toString(QUuid::WithoutBraces));
+    const QString visitId = visit.registration.toString(QUuid::WithoutBraces);
+    if (registration_.isEmpty()) {
+        context.insert(QStringLiteral("registration"), visitId);
+    } else {
+        // The launch's registration groups the whole session; the visit keeps its own id beside it.
+        context.insert(QStringLiteral("registration"), registration_);
+        QJsonObject extensions = context.take(QStringLiteral("extensions")).toObject();
+        extensions.insert(visitExtension(), visitId);
+        context.insert(QStringLiteral("extensions"), extensions);
+    }
     context.insert(QStringLiteral("platform"), platform_);
     context.insert(QStringLiteral("language"), QStringLiteral("ja-JP"));
     statement.insert(QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces));

@@ -30,7 +30,10 @@ QString slotName(const pages::PageDefinition &page, std::size_t slot);
 class Recorder : public QObject {
     Q_OBJECT
 public:
-    Recorder(Store &store, Actor actor, QObject *parent = nullptr);
+    // Each statement's context.registration is the visit's own UUID, or
+    // `registration` when one is given (the launch's), with the visit's
+    // UUID in an extension.
+    Recorder(Store &store, Actor actor, QString registration = {}, QObject *parent = nullptr);
     // Each visit still open is completed.
     ~Recorder() override;
 
@@ -59,6 +62,7 @@ private:
     void writeWaiting();
 
     Store &store_;
+    QString registration_;
     std::vector<std::pair<qint64, std::function<void()>>> waiting_;  // each with the time it happened
     qint64 stepTime_ = 0;  // ms since the epoch of the statement being written
     QJsonObject actor_;

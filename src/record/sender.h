@@ -19,8 +19,8 @@ class Store;
 // appended: from now until the object is destroyed. A statement the store
 // refuses is reported once and passed over; on any other error the same
 // statement is tried again after `retry`, then after twice as long, up to
-// a minute. Null, with `error` set, when the settings cannot be used or the
-// build has no network.
+// a minute. Null, with `error` set and said (warnOfSending), when the
+// settings cannot be used or the build has no network.
 std::unique_ptr<QObject> startSending(Store &store, const LrsSettings &lrs, std::chrono::milliseconds retry,
                                       QString *error);
 

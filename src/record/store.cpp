@@ -3,15 +3,20 @@
 // Appending, reading back past a torn line, and clearing the record.
 #include "store.h"
 
+#include "browserstore.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
 
 namespace record {
 
-Store::Store(QString path, QObject *parent) : QObject(parent), path_(std::move(path)), file_(path_) {}
+Store::Store(QString path, QObject *parent) : QObject(parent), path_(std::move(path)), file_(path_) {
+    browserstore::restore(path_, besidePath(".sent"));
+}
 
 QString Store::defaultPath() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
@@ -46,6 +51,7 @@ bool Store::append(const QByteArray &json) {
         fail();
         return false;
     }
+    browserstore::keep(json);
     emit appended();
     return true;
 }
@@ -110,6 +116,7 @@ std::vector<StoredLine> Store::read(qint64 offset) const {
 
 bool Store::clear(QString *error) {
     file_.close();
+    browserstore::forget();
     for (const QString &path : {path_, besidePath(".sent")}) {
         QFile file(path);
         if (file.exists() && !file.remove()) {
@@ -119,6 +126,20 @@ bool Store::clear(QString *error) {
         }
     }
     return true;
+}
+
+qint64 Store::sent() const {
+    QFile sent(besidePath(".sent"));
+    return sent.open(QIODevice::ReadOnly) ? sent.readAll().trimmed().toLongLong() : 0;
+}
+
+void Store::markSent(qint64 end) {
+    QSaveFile sent(besidePath(".sent"));
+    if (sent.open(QIODevice::WriteOnly)) {
+        sent.write(QByteArray::number(end));
+        sent.commit();
+    }
+    browserstore::keepSent(end);
 }
 
 }  // namespace record

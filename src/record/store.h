@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record kept on the device: one statement a line, only ever appended.
+// In a browser the file lives in memory alone, and the browser keeps a copy
+// of each line (browserstore.h).
 #pragma once
 
 #include <QByteArray>
@@ -39,6 +41,11 @@ public:
 
     // Removes the record and whatever was kept beside it.
     bool clear(QString *error);
+
+    // How far the record has gone to the school's record store: the end of
+    // the last statement sent, kept beside the record.
+    qint64 sent() const;
+    void markSent(qint64 end);
 
     // The file beside the record that `suffix` names ("…jsonl.sent").
     QString besidePath(const char *suffix) const { return path_ + QLatin1String(suffix); }

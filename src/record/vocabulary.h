@@ -20,5 +20,6 @@ QString activityBase();
 QString lengthsExtension();      // context: the dimension boxes' texts
 QString rightAreaExtension();    // result: the computed area's text
 QString contentTypeExtension();  // context of viewed: "hint" or "result"
+QString visitExtension();        // context: the visit's UUID, when the registration is the launch's
 
 }  // namespace record

@@ -4,6 +4,7 @@
 #include "recording.h"
 
 #include "exercisepage.h"
+#include "launch.h"
 #include "navigator.h"
 #include "report.h"
 #include "sender.h"
@@ -19,7 +20,7 @@ namespace shell {
 
 using namespace std::chrono_literals;
 
-Recording::Recording(Navigator &navigator) : store_(record::Store::defaultPath()), recorder_(store_, record::deviceActor()) {
+Recording::Recording(Navigator &navigator) : store_(record::Store::defaultPath()), recorder_(store_, record::deviceActor(), record::launch().registration) {
     QObject::connect(&navigator, &Navigator::pageOpened, &recorder_, &record::Recorder::watch);
     // Said once; the drill goes on without the record.
     QObject::connect(&store_, &record::Store::failed, &navigator, [&navigator](const QString &message) {
@@ -29,12 +30,8 @@ Recording::Recording(Navigator &navigator) : store_(record::Store::defaultPath()
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });
-    if (const auto lrs = record::systemLrsSettings()) {
-        QString error;
-        sender_ = record::startSending(store_, *lrs, 5s, &error);
-        if (!sender_)
-            std::fprintf(stderr, "menseki: %s\n", qPrintable(error));
-    }
+    if (const auto lrs = record::systemLrsSettings())
+        sender_ = record::startSending(store_, *lrs, 5s, nullptr);  // a setting it cannot use, it says
 }
 
 Recording::~Recording() = default;

@@ -7,7 +7,9 @@
 #include "recorder.h"
 #include "record/visit.h"
 #include "registry.h"
+#include "sender.h"
 #include "store.h"
+#include "vocabulary.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,7 +47,10 @@ class TestRecord : public QObject {
     Q_OBJECT
 private slots:
     void aVisitsStatements();
+    void launchedRegistration();
     void actor();
+    void endpoint_data();
+    void endpoint();
     void tornLastLine_data();
     void tornLastLine();
     void writerKilledMidWrite();
@@ -103,6 +108,56 @@ void TestRecord::aVisitsStatements() {
     QCOMPARE(at(done, QStringLiteral("result.score.raw")), QStringLiteral("1"));
     QCOMPARE(at(done, QStringLiteral("result.score.max")), QStringLiteral("4"));
     QCOMPARE(at(done, QStringLiteral("result.score.scaled")), QStringLiteral("0.25"));
+}
+
+// A registration from the launch groups every statement; the visit keeps its
+// own id beside it.
+void TestRecord::launchedRegistration() {
+    QTemporaryDir dir;
+    record::Store store(dir.filePath(QStringLiteral("record.jsonl")));
+    const QString registration = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const std::vector<record::StoredLine> lines = testing::visitPageFive(store, kActor, registration);
+    QSet<QString> visits;
+    for (const record::StoredLine &line : lines) {
+        const QJsonObject context = json(line)[QLatin1String("context")].toObject();
+        QCOMPARE(context[QLatin1String("registration")].toString(), registration);
+        visits << context[QLatin1String("extensions")][record::visitExtension()].toString();
+    }
+    QCOMPARE(visits.size(), 1);
+    QVERIFY(!QUuid::fromString(*visits.begin()).isNull());
+    QVERIFY(*visits.begin() != registration);
+}
+
+// Plain http only to this machine; anything else must be https.
+void TestRecord::endpoint_data() {
+    QTest::addColumn<QString>("endpoint");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("https") << "https://lrs.example.jp/xAPI/" << true;
+    QTest::newRow("127.0.0.1") << "http://127.0.0.1:8080/xAPI/" << true;
+    QTest::newRow("127.1.2.3") << "http://127.1.2.3/xAPI/" << true;
+    QTest::newRow("localhost") << "http://localhost:8080/xAPI" << true;
+    QTest::newRow("::1") << "http://[::1]:8080/xAPI/" << true;
+    QTest::newRow("http elsewhere") << "http://lrs.example.jp/xAPI/" << false;
+    QTest::newRow("a name that starts 127") << "http://127.0.0.1.example.jp/xAPI/" << false;
+    QTest::newRow("no address") << "http://127.0.0.256/xAPI/" << false;
+    QTest::newRow("another private one") << "http://10.0.0.1/xAPI/" << false;
+    QTest::newRow("ftp") << "ftp://127.0.0.1/xAPI/" << false;
+}
+
+void TestRecord::endpoint() {
+    QFETCH(QString, endpoint);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    record::Store store(dir.filePath(QStringLiteral("record.jsonl")));
+    QFile key(dir.filePath(QStringLiteral("key")));
+    QVERIFY(key.open(QIODevice::WriteOnly) && key.write("menseki:secret\n") > 0);
+    key.close();
+    QString error;
+    const auto sender = record::startSending(store, {QUrl(endpoint), key.fileName()}, std::chrono::seconds(60), &error);
+    if (error.contains(QLatin1String("this build cannot send")))
+        QSKIP("this build has no network");
+    QCOMPARE(sender != nullptr, taken);
+    QCOMPARE(error.contains(QLatin1String("must be https")), !taken);
 }
 
 // A pseudonym kept for the device's user, unless the settings name the

@@ -13,8 +13,9 @@ namespace testing {
 // Page 5, which has two slots and a hint: a draw, a grading with both
 // boxes empty, one with the first slot right, a hold of each hold button,
 // then the page goes. Returns the record it leaves.
-inline std::vector<record::StoredLine> visitPageFive(record::Store &store, const record::Actor &actor) {
-    record::Recorder recorder(store, actor);
+inline std::vector<record::StoredLine> visitPageFive(record::Store &store, const record::Actor &actor,
+                                                     const QString &registration = {}) {
+    record::Recorder recorder(store, actor, registration);
     {
         testing::PageVisit visit(pages::pageEntries()[4].definition());
         recorder.watch(visit.page.get(), 5);
