@@ -125,7 +125,8 @@ cross_qt() {
         -no-feature-islamiccivilcalendar -no-feature-datetimeparser -no-feature-translation
         -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-sha3-fast
       )
-      own=(-static -platform wasm-emscripten -no-libjpeg "${features_off[@]}"
+      # Qt's code is compiled for size (-Os): what the first visit downloads.
+      own=(-static -platform wasm-emscripten -optimize-size -no-libjpeg "${features_off[@]}"
            -- -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
       stamp_extra="emscripten $(dpkg-query -W -f='${Version}' emscripten) patches $(cat "${patches[@]}" | sha256sum | cut -d' ' -f1)"
       ;;
