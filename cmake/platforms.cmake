@@ -51,6 +51,8 @@ endif()
 #   platformfile       (worksheet) a replaced file's owner and mode, broken
 #                      pipes, a binary standard output; a browser tab has no
 #                      command line, so no worksheet is written there
+#   printcommand       (shell) --worksheet: the PDF written; a browser tab
+#                      writes none, so the PDF writer is not linked there
 #   superuser          (browser) whether the program runs as root
 #   taskbar            (browser) browser windows kept out of the X11 task bar
 #   taskbarstate       (the browser tests) reading that request back
@@ -69,6 +71,7 @@ set(_menseki_platform_table
   "fontconfiguration  embedded  none     fontconfig  none"
   "desktopsession     web       none     wayland     none"
   "platformfile       none      windows  posix       posix"
+  "printcommand       none      pdf      pdf         pdf"
   "superuser          none      none     posix       posix"
   "taskbar            none      none     xcb         none"
   "taskbarstate       none      none     xcb         none"

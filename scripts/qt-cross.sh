@@ -80,10 +80,13 @@ cross_qt() {
       # full-width digits, label, message box with its check box and button
       # box, tool tip), actions and shortcuts (access keys), the clipboard,
       # input methods, accessibility (the page's element layer mirrors it),
-      # Fusion, FreeType and HarfBuzz for the embedded face, PNG (the message
-      # box's icons), PDF (the worksheet), JSON, dates as text, settings (the
-      # learning record's pseudonym), the command line parser and desktop
-      # services (the home page opens in a new tab).
+      # Fusion, FreeType and HarfBuzz for the embedded face, PNG (Qt Gui's
+      # built-in format; no picture of the program is one since the style's
+      # are left out, cmake/qt-wasm-no-style-images.patch), PDF (the worksheet
+      # library compiles for every target, though a tab links no writer),
+      # JSON, dates as text, settings (the learning record's pseudonym), the
+      # command line parser and desktop services (the home page opens in a new
+      # tab).
       local -a features_off=(
         # Widgets and dialogs no page shows, with their models and views, and the
         # line edit's right-click menu (its keyboard shortcuts stay). The text edit
@@ -116,8 +119,9 @@ cross_qt() {
         # document. (Regular expressions stay: Qt 6.4's configure requires PCRE2.)
         -no-feature-texthtmlparser -no-feature-textodfwriter -no-feature-textmarkdownreader
         -no-feature-textmarkdownwriter -no-feature-xmlstream
-        # Image formats: the program loads none but the style's PNG icons (XPM and
-        # MIME types stay: the wasm platform's drag and drop needs them).
+        # Image formats: the program loads none; the message box's icons and the
+        # wasm platform's title bar are XPM, which stays with MIME types: the wasm
+        # platform's drag and drop needs them.
         -no-feature-imageformatplugin -no-feature-imageformat_bmp -no-feature-imageformat_ppm
         -no-feature-imageformat_xbm -no-feature-movie -no-feature-picture
         -no-feature-image_heuristic_mask -no-feature-image_text
@@ -132,7 +136,8 @@ cross_qt() {
         -no-feature-islamiccivilcalendar -no-feature-datetimeparser -no-feature-translation
         -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-sha3-fast
       )
-      own=(-static -platform wasm-emscripten -no-libjpeg "${features_off[@]}"
+      # Qt's code is compiled for size (-Os): what the first visit downloads.
+      own=(-static -platform wasm-emscripten -optimize-size -no-libjpeg "${features_off[@]}"
            -- -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
       stamp_extra="emscripten $(dpkg-query -W -f='${Version}' emscripten) patches $(cat "${patches[@]}" | sha256sum | cut -d' ' -f1)"
       ;;
