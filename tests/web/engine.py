@@ -50,6 +50,18 @@ def end_process(process, seconds=10):
         process.wait(10)
 
 
+def kept_lines(page):
+    """The statements the browser keeps in IndexedDB, in order."""
+    lines = page.evaluate("""new Promise((resolve) => {
+        const opening = indexedDB.open('menseki-record');
+        opening.onsuccess = () => {
+          const all = opening.result.transaction('lines').objectStore('lines').getAll();
+          all.onsuccess = () => { resolve(all.result); opening.result.close(); };
+        };
+      })""")
+    return [json.loads(line) for line in lines]
+
+
 def key_code(key):
     """The DOM code and Windows virtual key code of a key or character."""
     if key in KEYS:

@@ -40,7 +40,7 @@ import uuid
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Page, Site  # noqa: E402
 from checks import check, outcome  # noqa: E402
-from engine import Program, end_process, start  # noqa: E402
+from engine import Program, end_process, kept_lines, start  # noqa: E402
 
 KEY = "Basic " + base64.b64encode(b"menseki:secret-of-the-school").decode()
 ACCOUNT = {"homePage": "https://school.example.jp/", "name": "p-0042"}
@@ -114,18 +114,6 @@ def open_page(page, address):
     program = Program(page)
     program.wait_caption("面積1")
     return program
-
-
-def kept_lines(page):
-    """The statements the browser keeps in IndexedDB, in order."""
-    lines = page.evaluate("""new Promise((resolve) => {
-        const opening = indexedDB.open('menseki-record');
-        opening.onsuccess = () => {
-          const all = opening.result.transaction('lines').objectStore('lines').getAll();
-          all.onsuccess = () => { resolve(all.result); opening.result.close(); };
-        };
-      })""")
-    return [json.loads(line) for line in lines]
 
 
 def console_messages(page, kind):

@@ -37,7 +37,7 @@ import urllib.parse
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Site  # noqa: E402
 from checks import check, outcome  # noqa: E402
-from engine import ENGINES, MODIFIERS, Program, start  # noqa: E402
+from engine import ENGINES, MODIFIERS, Program, kept_lines, start  # noqa: E402
 
 CHROMEBOOK = (1366, 768)
 
@@ -332,10 +332,14 @@ def part_offline(browser, site, args):
 
 
 def part_update(browser, site, args):
-    """A new version of the site replaces the old one on the next visit."""
+    """A new version of the site replaces the old one on the next visit, and
+    the learning record stays."""
     page, program = open_site(browser, site)
     program.wait_caption("面積1")
     page.evaluate("navigator.serviceWorker.ready.then((r) => !!r.active)")
+    program.click(program.window()["roles"]["draws"][0]["button"])
+    program.settle()
+    drawn = [s["id"] for s in kept_lines(page)]
     old = page.evaluate("caches.keys()")
     # The next version: another page, and a service worker naming another cache.
     with open(os.path.join(site.folder, "index.html"), encoding="utf-8") as f:
@@ -355,6 +359,9 @@ def part_update(browser, site, args):
     program.wait_caption("面積1")
     new = page.wait_for("caches.keys().then((k) => k.length == 1 && k[0].startsWith('menseki-next-') && k)", 60)
     check(len(old) == 1 and new != old, "the new version's cache replaces the old one: %s, then %s" % (old, new))
+    kept = [s["id"] for s in kept_lines(page)]
+    check(len(drawn) == 1 and kept[:1] == drawn, "the browser keeps the record over the update: %s, then %s"
+          % (drawn, kept))
     site.stop()
     page.navigate(site.url + "index.html")
     program.wait_caption("面積1")
