@@ -359,14 +359,14 @@ def part_update(browser, site, args):
     program.wait_caption("面積1")
     new = page.wait_for("caches.keys().then((k) => k.length == 1 && k[0].startsWith('menseki-next-') && k)", 60)
     check(len(old) == 1 and new != old, "the new version's cache replaces the old one: %s, then %s" % (old, new))
-    kept = [s["id"] for s in kept_lines(page)]
-    check(len(drawn) == 1 and kept[:1] == drawn, "the browser keeps the record over the update: %s, then %s"
-          % (drawn, kept))
     site.stop()
     page.navigate(site.url + "index.html")
     program.wait_caption("面積1")
     check(page.evaluate("document.querySelector('meta[name=menseki-version]') !== null"),
           "and the next visit, without a network, gets the new page")
+    kept = [s["id"] for s in kept_lines(page)]
+    check(len(drawn) == 1 and kept[:1] == drawn, "the browser keeps the record over the update: %s, then %s"
+          % (drawn, kept))
 
 
 def picture(page, program, window):
