@@ -12,6 +12,13 @@ def check(condition, what):
     return condition
 
 
+def console_clean(errors):
+    """Checks that the browser logged no error, and shows each it did."""
+    check(not errors, "nothing is logged as an error in the console")
+    for text in sorted(set(errors), key=errors.index):
+        print("        logged %d times: %s" % (errors.count(text), "\n            ".join(text.splitlines()[:4])))
+
+
 def outcome():
     """The test's exit status: 1 when any check failed."""
     if failures:

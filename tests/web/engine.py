@@ -261,5 +261,13 @@ class Program:
         for ch in text:
             self.key(ch)
 
+    def retype(self, box, typed, text):
+        """Clicks a box that holds `typed` and types `text` in its place."""
+        self.click(box)
+        self.key("End")
+        for _ in typed:
+            self.key("Backspace")
+        self.type(text)
+
     def settle(self, seconds=0.3):
         time.sleep(seconds)

@@ -39,7 +39,7 @@ import uuid
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Page, Site  # noqa: E402
-from checks import check, outcome  # noqa: E402
+from checks import check, console_clean, outcome  # noqa: E402
 from engine import Program, end_process, kept_lines, start  # noqa: E402
 
 KEY = "Basic " + base64.b64encode(b"menseki:secret-of-the-school").decode()
@@ -152,11 +152,7 @@ def visit_page_five(program):
     typed.append(["0.5"] * len(roles["problems"]))
     first = roles["problems"][0]
     right = program.control(first["answerLabel"])["text"]
-    program.click(first["answer"])
-    program.key("End")
-    for _ in "0.5":
-        program.key("Backspace")
-    program.type(right)
+    program.retype(first["answer"], "0.5", right)
     program.click(roles["grade"])
     program.settle()
     typed.append([right] + ["0.5"] * (len(roles["problems"]) - 1))
@@ -381,9 +377,7 @@ def main():
         if any(expected(e) for e in errors):
             print("        the browser's own reports of the store being down: %d" % sum(map(expected, errors)))
         errors = [e for e in errors if not expected(e)]
-        check(not errors, "nothing is logged as an error in the console")
-        for text in sorted(set(errors), key=errors.index):
-            print("        logged %d times: %s" % (errors.count(text), "\n            ".join(text.splitlines()[:4])))
+        console_clean(errors)
     finally:
         browser.stop()
         site.stop()

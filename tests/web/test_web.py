@@ -36,7 +36,7 @@ import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Site  # noqa: E402
-from checks import check, outcome  # noqa: E402
+from checks import check, console_clean, outcome  # noqa: E402
 from engine import ENGINES, MODIFIERS, Program, kept_lines, start  # noqa: E402
 
 CHROMEBOOK = (1366, 768)
@@ -82,11 +82,7 @@ def part_page(browser, site, args):
     window = program.window()
     check(program.control(first["mark"], window)["text"] == "×", "a wrong answer is marked ×")
     right = program.control(first["answerLabel"], window)["text"]
-    program.click(first["answer"])
-    program.key("End")
-    for _ in "0.5":
-        program.key("Backspace")
-    program.type(right)
+    program.retype(first["answer"], "0.5", right)
     program.click(roles["grade"])
     program.settle()
     window = program.window()
@@ -242,11 +238,7 @@ def part_record(browser, site, args):
     program.click(roles["grade"])
     program.settle()
     right = program.control(slots[0]["answerLabel"])["text"]
-    program.click(slots[0]["answer"])
-    program.key("End")
-    for _ in "0.5":
-        program.key("Backspace")
-    program.type(right)
+    program.retype(slots[0]["answer"], "0.5", right)
     program.click(roles["grade"])
     program.settle()
     typed = ["0.5"] * len(slots) + [right] + ["0.5"] * (len(slots) - 1)
@@ -509,9 +501,7 @@ def main():
         globals()["part_" + args.part](browser, site, args)
         time.sleep(0.5)   # what the last step logs
         errors = browser.errors()
-        check(not errors, "nothing is logged as an error in the console")
-        for text in sorted(set(errors), key=errors.index):
-            print("        logged %d times: %s" % (errors.count(text), "\n            ".join(text.splitlines()[:4])))
+        console_clean(errors)
     finally:
         browser.stop()
         site.stop()
