@@ -131,13 +131,26 @@ class Window(WebDriverTab):
         if scale not in (None, self.browser.scale):
             raise ValueError("WebKitGTK's pixel ratio is its session's: %s" % self.browser.scale)
         outer = [width, height]
-        for _ in range(3):
+        for _ in range(5):
             self.command("POST", "/window/rect", {"width": outer[0], "height": outer[1]})
-            inner = self.evaluate("[innerWidth, innerHeight]")
+            inner = self.settled_size()
             if inner == [width, height]:
                 return
             outer = [outer[0] + width - inner[0], outer[1] + height - inner[1]]
         raise RuntimeError("WebKit's page stays %dx%d, not %dx%d" % (*inner, width, height))
+
+    def settled_size(self, seconds=2):
+        """The page's size once a resize has reached it: a busy display
+        applies the window's new size a little later."""
+        inner = self.evaluate("[innerWidth, innerHeight]")
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            time.sleep(0.1)
+            again = self.evaluate("[innerWidth, innerHeight]")
+            if again == inner:
+                return inner
+            inner = again
+        return inner
 
     def actions(self, source):
         self.command("POST", "/actions", {"actions": [source]})
