@@ -12,6 +12,8 @@ import os
 import subprocess
 import time
 
+from checks import check
+
 ENGINES = ("chromium", "webkit", "firefox")
 
 # The keys the tests press, beyond characters: the DOM's code, Windows'
@@ -270,4 +272,21 @@ class Program:
         self.type(text)
 
     def settle(self, seconds=0.3):
+        """A pause for what must not happen; what must happen, until() waits for."""
         time.sleep(seconds)
+
+    def until(self, test, timeout=20):
+        """The shown window once test(window) holds, or as it is after
+        timeout: on a busy machine the page may take its time with an input."""
+        end = time.monotonic() + timeout
+        while True:
+            window = self.window()
+            if test(window) or time.monotonic() > end:
+                return window
+            time.sleep(0.05)
+
+    def expect(self, test, what, timeout=20):
+        """Checks that test(window) comes to hold; returns that window."""
+        window = self.until(test, timeout)
+        check(test(window), what)
+        return window

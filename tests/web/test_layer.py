@@ -96,11 +96,17 @@ def clear(program, name):
         program.key("Backspace", "Backspace", key_code=8)
 
 
-def grade(program, roles, slot):
+def grade(program, roles, slot, mark="○"):
+    """The slot's mark once a tap on さいてん has given it the mark expected,
+    or as it is after a while."""
     program.touch("touchStart", roles["grade"])
     program.touch("touchEnd")
-    program.settle()
-    return program.control(slot["mark"])["text"]
+    return program.control(slot["mark"], program.until(lambda w: program.control(slot["mark"], w)["text"] == mark))["text"]
+
+
+def box_comes_to(program, name, text):
+    """Whether Qt's box comes to hold the text."""
+    return program.control(name, program.until(lambda w: program.control(name, w)["text"] == text, 10))["text"] == text
 
 
 def draws_nothing(page, program):
@@ -152,11 +158,11 @@ def part_touch(chromium, site, args):
             program.settle()
             first = roles["problems"][0]
             # A grading of the empty boxes gives the right answers' labels.
-            grade(program, roles, first)
+            grade(program, roles, first, "×")
             right = program.control(first["answerLabel"])["text"]
 
             tap(program, first["answer"])
-            program.settle()
+            wait_focused(program, first["answer"])
             focused = active(page)
             check(focused["tag"] == "input" and focused["inLayer"] and
                   focused["attributes"].get("inputmode") == "decimal",
@@ -169,15 +175,12 @@ def part_touch(chromium, site, args):
             check(program.control(first["answer"])["focused"], "%s: and Qt's box has the focus" % where)
             for way in ("text input", "input method", "keys"):
                 clear(program, first["answer"])
-                program.settle(0.1)
-                check(box_text(program, first["answer"]) == "", "%s: Backspace empties the box" % where)
+                check(box_comes_to(program, first["answer"], ""), "%s: Backspace empties the box" % where)
                 enter_by(page, program, way, right + "7", where)
-                program.settle(0.1)
-                check(box_text(program, first["answer"]) == right + "7",
+                check(box_comes_to(program, first["answer"], right + "7"),
                       "%s: %s %s7 reaches the box" % (where, way, right))
                 program.key("Backspace", "Backspace", key_code=8)
-                program.settle(0.1)
-                check(box_text(program, first["answer"]) == right and
+                check(box_comes_to(program, first["answer"], right) and
                       page.evaluate("document.activeElement.value") == right,
                       "%s: Backspace removes the 7, in the box and its <input>" % where)
                 check(grade(program, roles, first) == "○", "%s: %s %s is graded ○" % (where, way, right))
@@ -218,15 +221,14 @@ def part_keys(chromium, site, args):
     program.click(roles["draws"][0]["button"])
     program.settle()
     program.click(first["answer"])
-    program.settle(0.1)
+    wait_focused(program, first["answer"])
     check(active(page)["attributes"].get("aria-label") == "正方形の面積のこたえ" and
           focused_control(program) == first["answer"], "a click on a box focuses its <input> and Qt's box")
     program.type("5")
-    program.settle(0.1)
-    check(box_text(program, first["answer"]) == "5", "a key's digit reaches the box")
+    check(box_comes_to(program, first["answer"], "5"), "a key's digit reaches the box")
 
     program.key("Tab", "Tab", key_code=9)
-    program.settle(0.1)
+    wait_focused(program, second["answer"])
     after_tab = focused_control(program)
     moved = active(page)
     # Page 1's own order goes from answer to answer; the page's elements
@@ -235,7 +237,7 @@ def part_keys(chromium, site, args):
           "Tab moves Qt's focus in the page's own order (to %s), and the page's with it (to %s %s)" %
           (after_tab, moved["tag"], moved["attributes"].get("aria-label") or moved["value"]))
     program.key("Tab", "Tab", modifiers=8, key_code=9)
-    program.settle(0.1)
+    wait_focused(program, first["answer"])
     check(focused_control(program) == first["answer"] and
           active(page)["attributes"].get("aria-label") == "正方形の面積のこたえ", "Shift+Tab brings both back")
 
@@ -244,21 +246,18 @@ def part_keys(chromium, site, args):
     page.evaluate("(() => { const t = new DataTransfer(); t.setData('text/plain', '34');"
                   " document.activeElement.dispatchEvent(new InputEvent('beforeinput',"
                   " {inputType: 'insertFromPaste', dataTransfer: t, cancelable: true, bubbles: true})); })()")
-    program.settle(0.1)
-    check(box_text(program, second["answer"]) == "34" and page.evaluate("document.activeElement.value") == "34",
+    check(box_comes_to(program, second["answer"], "34") and page.evaluate("document.activeElement.value") == "34",
           "a paste reaches the box and its <input>")
 
     program.key("Alt", "AltLeft", modifiers=1, key_code=18)
     program.key("x", "KeyX", modifiers=1, key_code=88)
-    program.settle()
-    check(program.control(first["mark"])["visible"] and program.control(second["mark"])["visible"],
-          "Alt+X from the <input> grades")
+    program.expect(lambda w: program.control(first["mark"], w)["visible"] and
+                   program.control(second["mark"], w)["visible"], "Alt+X from the <input> grades")
     program.click(first["answer"])
     program.key("Alt", "AltLeft", modifiers=1, key_code=18)
     program.key("v", "KeyV", modifiers=1, key_code=86)
-    program.settle()
-    check(not program.control(first["mark"])["visible"] and box_text(program, first["answer"]) == "",
-          "Alt+V from the <input> draws afresh")
+    program.expect(lambda w: not program.control(first["mark"], w)["visible"] and
+                   program.control(first["answer"], w)["text"] == "", "Alt+V from the <input> draws afresh")
 
     program.click(roles["exit"])
     page.wait_for("getComputedStyle(document.getElementById('ended')).display !== 'none'", 20)

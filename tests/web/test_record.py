@@ -148,13 +148,14 @@ def visit_page_five(program):
         program.click(slot["answer"])
         program.type("0.5")
     program.click(roles["grade"])
-    program.settle()
-    typed.append(["0.5"] * len(roles["problems"]))
     first = roles["problems"][0]
-    right = program.control(first["answerLabel"])["text"]
+    mark = lambda w: program.control(first["mark"], w)["text"]
+    window = program.until(lambda w: mark(w) == "×")
+    typed.append(["0.5"] * len(roles["problems"]))
+    right = program.control(first["answerLabel"], window)["text"]
     program.retype(first["answer"], "0.5", right)
     program.click(roles["grade"])
-    program.settle()
+    program.until(lambda w: mark(w) == "○")
     typed.append([right] + ["0.5"] * (len(roles["problems"]) - 1))
     for role in ("check", "hint"):
         x, y = program.centre(roles[role])

@@ -64,10 +64,9 @@ def part_page(browser, site, args):
 
     # A draw by mouse fills every dimension box.
     program.click(roles["draws"][0]["button"])
-    program.settle()
-    window = program.window()
-    filled = [b["text"] for b in dimension_boxes(window)]
-    check(filled and all(filled), "a draw fills the boxes: " + " ".join(filled))
+    filled = lambda w: [b["text"] for b in dimension_boxes(w)]
+    window = program.expect(lambda w: filled(w) and all(filled(w)), "a draw fills the boxes")
+    print("        " + " ".join(filled(window)))
 
     # A wrong answer, graded, is marked ×; the answer label then holds the
     # right one, which typed in is marked ○.
@@ -78,45 +77,37 @@ def part_page(browser, site, args):
         program.click(slot["answer"])
         program.type("1")
     program.click(roles["grade"])
-    program.settle()
-    window = program.window()
-    check(program.control(first["mark"], window)["text"] == "×", "a wrong answer is marked ×")
+    mark = lambda w: program.control(first["mark"], w)["text"]
+    window = program.expect(lambda w: mark(w) == "×", "a wrong answer is marked ×")
     right = program.control(first["answerLabel"], window)["text"]
     program.retype(first["answer"], "0.5", right)
     program.click(roles["grade"])
-    program.settle()
-    window = program.window()
+    window = program.expect(lambda w: mark(w) == "○", "the right answer %s is marked ○" % right)
     check(program.control(first["answer"], window)["text"] == right, "the typed answer reads " + right)
-    check(program.control(first["mark"], window)["text"] == "○", "the right answer %s is marked ○" % right)
     check(program.control(roles["check"], window)["enabled"], "the answer-check button is enabled")
 
     # Holding こたえあわせ shows the answers until the release, by mouse and by touch.
     label = first["answerLabel"]
     x, y = program.centre(roles["check"], window)
     program.mouse("mouseMoved", x, y, "none")
+    shown = lambda w: program.control(label, w)["visible"]
     program.mouse("mousePressed", x, y)
-    program.settle()
-    check(program.control(label)["visible"], "the answers show while the mouse holds こたえあわせ")
+    program.expect(shown, "the answers show while the mouse holds こたえあわせ")
     program.mouse("mouseReleased", x, y)
-    program.settle()
-    check(not program.control(label)["visible"], "and hide on its release")
+    program.expect(lambda w: not shown(w), "and hide on its release")
     if page.can_touch:
         program.touch("touchStart", roles["check"])
-        program.settle()
-        check(program.control(label)["visible"], "the answers show while a finger holds こたえあわせ")
+        program.expect(shown, "the answers show while a finger holds こたえあわせ")
         program.touch("touchEnd")
-        program.settle()
-        check(not program.control(label)["visible"], "and hide when it lifts")
+        program.expect(lambda w: not shown(w), "and hide when it lifts")
     else:
         print("skipped the hold by touch: %s has no touch input" % browser.version)
 
     # Alt+V draws afresh: the boxes are filled and the marks gone.
     program.key("Alt", modifiers=MODIFIERS["Alt"])
     program.key("v", modifiers=MODIFIERS["Alt"])
-    program.settle()
-    window = program.window()
-    check(all(b["text"] for b in dimension_boxes(window)) and not program.control(first["mark"], window)["visible"],
-          "Alt+V draws")
+    program.expect(lambda w: all(b["text"] for b in dimension_boxes(w)) and
+                   not program.control(first["mark"], w)["visible"], "Alt+V draws")
 
 
 def part_contents(browser, site, args):
@@ -230,21 +221,20 @@ def part_record(browser, site, args):
     # On page 1: a draw, every slot graded wrong, then the first one right;
     # こたえあわせ held once.
     program.click(roles["draws"][0]["button"])
-    program.settle()
     slots = roles["problems"]
+    program.until(lambda w: all(b["text"] for b in dimension_boxes(w)))
     for slot in slots:
         program.click(slot["answer"])
         program.type("0.5")
     program.click(roles["grade"])
-    program.settle()
-    right = program.control(slots[0]["answerLabel"])["text"]
+    shown = lambda w: [program.control(s["mark"], w)["text"] for s in slots]
+    window = program.until(lambda w: shown(w) == ["×"] * len(slots))
+    right = program.control(slots[0]["answerLabel"], window)["text"]
     program.retype(slots[0]["answer"], "0.5", right)
     program.click(roles["grade"])
-    program.settle()
     typed = ["0.5"] * len(slots) + [right] + ["0.5"] * (len(slots) - 1)
     marks = ["×"] * len(slots) + ["○"] + ["×"] * (len(slots) - 1)
-    check([program.control(s["mark"])["text"] for s in slots] == marks[len(slots):],
-          "page 1 is graded: " + " ".join(marks))
+    program.expect(lambda w: shown(w) == marks[len(slots):], "page 1 is graded: " + " ".join(marks))
     hold(program, roles["check"])
     # ヒント held on page 5, which is left by 終了.
     program.click(roles["contents"])
@@ -330,7 +320,9 @@ def part_update(browser, site, args):
     program.wait_caption("面積1")
     page.evaluate("navigator.serviceWorker.ready.then((r) => !!r.active)")
     program.click(program.window()["roles"]["draws"][0]["button"])
-    program.settle()
+    end = time.monotonic() + 20
+    while not kept_lines(page) and time.monotonic() < end:
+        time.sleep(0.05)
     drawn = [s["id"] for s in kept_lines(page)]
     old = page.evaluate("caches.keys()")
     # The next version: another page, and a service worker naming another cache.
