@@ -9,6 +9,8 @@
 # program in a tab, found and pressed as a pupil would, in any engine.
 import json
 import os
+import random
+import socket
 import subprocess
 import time
 
@@ -105,6 +107,32 @@ class Tab:
                 return value
             time.sleep(0.05)
         raise TimeoutError("the page never had " + expression)
+
+
+def free_port():
+    """A port of 127.0.0.1 that nothing listens on, for a server the test
+    starts. Taken below the range the system hands out for outgoing
+    connections, so that none of a browser's takes it before the server
+    listens."""
+    while True:
+        port = random.randrange(20000, 32768)
+        with socket.socket() as probe:
+            try:
+                probe.bind(("127.0.0.1", port))
+                return port
+            except OSError:
+                continue
+
+
+def eventually(test, timeout=20):
+    """Whether test() comes to hold within the timeout: on a busy machine
+    the page may take its time with an input."""
+    end = time.monotonic() + timeout
+    while not test():
+        if time.monotonic() > end:
+            return False
+        time.sleep(0.05)
+    return True
 
 
 class WebDriverTab(Tab):
@@ -276,14 +304,10 @@ class Program:
         time.sleep(seconds)
 
     def until(self, test, timeout=20):
-        """The shown window once test(window) holds, or as it is after
-        timeout: on a busy machine the page may take its time with an input."""
-        end = time.monotonic() + timeout
-        while True:
-            window = self.window()
-            if test(window) or time.monotonic() > end:
-                return window
-            time.sleep(0.05)
+        """The shown window once test(window) holds, or as it is after timeout."""
+        seen = []
+        eventually(lambda: seen.append(self.window()) or test(seen[-1]), timeout)
+        return seen[-1]
 
     def expect(self, test, what, timeout=20):
         """Checks that test(window) comes to hold; returns that window."""

@@ -30,7 +30,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Chromium, Site  # noqa: E402
 from checks import check, outcome  # noqa: E402
-from engine import Program  # noqa: E402
+from engine import Program, eventually  # noqa: E402
 
 
 # What Linux reads out through AT-SPI (tests/accessibility/check_atspi.py);
@@ -72,11 +72,11 @@ def tap(program, name):
     program.touch("touchEnd")
 
 
-def wait_focused(program, name, seconds=10):
-    """Waits until Qt's box has the focus, as a tap gives it a moment later."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end and not program.control(name)["focused"]:
-        time.sleep(0.05)
+def wait_focused(program, name, page=None, label=None):
+    """Waits until Qt's box has the focus, as a tap gives it a moment later,
+    and, given the page, its <input> named label has the page's."""
+    eventually(lambda: program.control(name)["focused"] and
+               (page is None or active(page)["attributes"].get("aria-label") == label), 10)
 
 
 def active(page):
@@ -104,9 +104,10 @@ def grade(program, roles, slot, mark="○"):
     return program.control(slot["mark"], program.until(lambda w: program.control(slot["mark"], w)["text"] == mark))["text"]
 
 
-def box_comes_to(program, name, text):
-    """Whether Qt's box comes to hold the text."""
-    return program.control(name, program.until(lambda w: program.control(name, w)["text"] == text, 10))["text"] == text
+def box_comes_to(program, name, text, page=None):
+    """Whether Qt's box comes to hold the text, and, given the page, its <input> too."""
+    return eventually(lambda: box_text(program, name) == text and
+                      (page is None or page.evaluate("document.activeElement.value") == text), 10)
 
 
 def draws_nothing(page, program):
@@ -180,8 +181,7 @@ def part_touch(chromium, site, args):
                 check(box_comes_to(program, first["answer"], right + "7"),
                       "%s: %s %s7 reaches the box" % (where, way, right))
                 program.key("Backspace", "Backspace", key_code=8)
-                check(box_comes_to(program, first["answer"], right) and
-                      page.evaluate("document.activeElement.value") == right,
+                check(box_comes_to(program, first["answer"], right, page),
                       "%s: Backspace removes the 7, in the box and its <input>" % where)
                 check(grade(program, roles, first) == "○", "%s: %s %s is graded ○" % (where, way, right))
                 tap(program, first["answer"])
@@ -221,14 +221,14 @@ def part_keys(chromium, site, args):
     program.click(roles["draws"][0]["button"])
     program.settle()
     program.click(first["answer"])
-    wait_focused(program, first["answer"])
+    wait_focused(program, first["answer"], page, "正方形の面積のこたえ")
     check(active(page)["attributes"].get("aria-label") == "正方形の面積のこたえ" and
           focused_control(program) == first["answer"], "a click on a box focuses its <input> and Qt's box")
     program.type("5")
     check(box_comes_to(program, first["answer"], "5"), "a key's digit reaches the box")
 
     program.key("Tab", "Tab", key_code=9)
-    wait_focused(program, second["answer"])
+    wait_focused(program, second["answer"], page, "長方形の面積のこたえ")
     after_tab = focused_control(program)
     moved = active(page)
     # Page 1's own order goes from answer to answer; the page's elements
@@ -237,7 +237,7 @@ def part_keys(chromium, site, args):
           "Tab moves Qt's focus in the page's own order (to %s), and the page's with it (to %s %s)" %
           (after_tab, moved["tag"], moved["attributes"].get("aria-label") or moved["value"]))
     program.key("Tab", "Tab", modifiers=8, key_code=9)
-    wait_focused(program, first["answer"])
+    wait_focused(program, first["answer"], page, "正方形の面積のこたえ")
     check(focused_control(program) == first["answer"] and
           active(page)["attributes"].get("aria-label") == "正方形の面積のこたえ", "Shift+Tab brings both back")
 
@@ -246,7 +246,7 @@ def part_keys(chromium, site, args):
     page.evaluate("(() => { const t = new DataTransfer(); t.setData('text/plain', '34');"
                   " document.activeElement.dispatchEvent(new InputEvent('beforeinput',"
                   " {inputType: 'insertFromPaste', dataTransfer: t, cancelable: true, bubbles: true})); })()")
-    check(box_comes_to(program, second["answer"], "34") and page.evaluate("document.activeElement.value") == "34",
+    check(box_comes_to(program, second["answer"], "34", page),
           "a paste reaches the box and its <input>")
 
     program.key("Alt", "AltLeft", modifiers=1, key_code=18)

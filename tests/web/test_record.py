@@ -27,7 +27,6 @@ import argparse
 import base64
 import json
 import os
-import socket
 import subprocess
 import sys
 import tempfile
@@ -40,7 +39,7 @@ import uuid
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Page, Site  # noqa: E402
 from checks import check, console_clean, outcome  # noqa: E402
-from engine import Program, end_process, kept_lines, start  # noqa: E402
+from engine import Program, end_process, eventually, free_port, kept_lines, start  # noqa: E402
 
 KEY = "Basic " + base64.b64encode(b"menseki:secret-of-the-school").decode()
 ACCOUNT = {"homePage": "https://school.example.jp/", "name": "p-0042"}
@@ -53,10 +52,7 @@ class Lrs:
     """xapi-statements on a port of its own, started and stopped by the test."""
 
     def __init__(self, start_script, folder):
-        probe = socket.socket()
-        probe.bind(("127.0.0.1", 0))
-        self.port = probe.getsockname()[1]
-        probe.close()
+        self.port = free_port()
         self.start_script, self.folder = os.path.abspath(start_script), os.path.abspath(folder)
         self.process = None
         self.work = tempfile.TemporaryDirectory(prefix="menseki-lrs-")
@@ -166,6 +162,8 @@ def visit_page_five(program):
         program.settle()
     program.click(roles["contents"])
     program.wait_caption("目次")
+    # Leaving the page completes the visit, once that is kept.
+    eventually(lambda: any(s["verb"]["id"].endswith("/completed") for s in kept_lines(program.page)))
     return typed
 
 
@@ -282,9 +280,11 @@ def part_kept(browser, site, lrs, page):
     lrs.start()
 
     def draw(address):
+        """A draw, kept in the browser before the next page is opened."""
         program = open_page(page, address)
+        before = len(kept_lines(page))
         program.click(program.window()["roles"]["draws"][0]["button"])
-        program.settle()
+        eventually(lambda: len(kept_lines(page)) > before)
 
     # Without a store: an account the store will refuse (no IRI for a
     # homePage), then actors without an account, then none at all.

@@ -36,8 +36,8 @@ import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Site  # noqa: E402
-from checks import check, console_clean, outcome  # noqa: E402
-from engine import ENGINES, MODIFIERS, Program, kept_lines, start  # noqa: E402
+from checks import check, console_clean, failures, outcome  # noqa: E402
+from engine import ENGINES, MODIFIERS, Program, eventually, kept_lines, start  # noqa: E402
 
 CHROMEBOOK = (1366, 768)
 
@@ -320,9 +320,7 @@ def part_update(browser, site, args):
     program.wait_caption("面積1")
     page.evaluate("navigator.serviceWorker.ready.then((r) => !!r.active)")
     program.click(program.window()["roles"]["draws"][0]["button"])
-    end = time.monotonic() + 20
-    while not kept_lines(page) and time.monotonic() < end:
-        time.sleep(0.05)
+    eventually(lambda: kept_lines(page))
     drawn = [s["id"] for s in kept_lines(page)]
     old = page.evaluate("caches.keys()")
     # The next version: another page, and a service worker naming another cache.
@@ -357,8 +355,14 @@ def picture(page, program, window):
     """The canvas at the device's pixels, with the scale undone: each pixel
     of the window's own size is the mean of the device pixels it covers."""
     from PIL import Image
+    # Taken once two pictures in a row are the same: on a busy machine the
+    # browser may still be painting the window anew.
+    shots = []
+    while len(shots) < 20 and (len(shots) < 2 or shots[-1] != shots[-2]):
+        shots.append(page.screenshot(program.canvas()))
+        time.sleep(0.2)
     box = program.canvas()
-    full = Image.open(io.BytesIO(page.screenshot(box))).convert("RGB")
+    full = Image.open(io.BytesIO(shots[-1])).convert("RGB")
     return full.resize((window["width"], window["height"]), Image.BOX), box["width"] / window["width"]
 
 
@@ -377,6 +381,7 @@ def compare(engine, name, web, linux_path, window):
     # (a band 3 pixels wide; the Linux picture's boxes hold drawn lengths)
     # the two pictures differ little, and a control one pixel off differs
     # there all round.
+    before = len(failures)
     for c in window["controls"]:
         if c["kind"] not in ("button", "box") or not c["visible"]:
             continue
@@ -386,8 +391,8 @@ def compare(engine, name, web, linux_path, window):
         area = sum((b[2] - b[0]) * (b[3] - b[1]) for b in bands)
         edge = edges / area / 255 * 100
         check(edge <= 5, "%s: %s %s at (%d, %d): its edges differ by %.2f %%" % (name, c["kind"], c["name"], x, y, edge))
-    web.save(os.path.join(os.environ.get("MENSEKI_WEB_PICTURES", "."),
-                          "web-%s-%s" % (engine, os.path.basename(linux_path))))
+    web.save(os.path.join(os.environ.get("MENSEKI_WEB_PICTURES", "."), "web-%s-%s%s" % (
+        engine, "failed-" if len(failures) > before else "", os.path.basename(linux_path))))
 
 
 def page_shows(page, expression, seconds=20):

@@ -16,7 +16,6 @@ import io
 import json
 import os
 import shutil
-import socket
 import subprocess
 import tempfile
 import threading
@@ -25,7 +24,7 @@ import urllib.error
 import urllib.parse
 import urllib.request
 
-from engine import Browser, WebDriverTab, end_process, quiet_environment
+from engine import Browser, WebDriverTab, end_process, free_port, quiet_environment
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 ERRORS_KEY = "menseki-test-errors"
@@ -204,9 +203,7 @@ class WebKit(Browser):
     def begin(self, scale):
         """A new driver and session, with its pages at this pixel ratio."""
         self.end()
-        with socket.socket() as s:
-            s.bind(("127.0.0.1", 0))
-            self.port = s.getsockname()[1]
+        self.port = free_port()
         # Whatever MiniBrowser keeps (its favicons) goes to a home of its own.
         environment = {name: os.path.join(self.home, folder) for name, folder in (
             ("HOME", ""), ("XDG_CACHE_HOME", "cache"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"))}
