@@ -32,5 +32,7 @@ wait "$web_qt"
 trap - EXIT
 "$root/scripts/windows.sh"
 # The web build, tested in headless Chromium (Qt for WebAssembly likewise).
-"$root/scripts/web.sh"
+# Its benchmark row is run to prove that it still runs, with fewer repeats
+# than scripts/bench.sh takes for the figures.
+WEB_RUNS="${WEB_RUNS:-4}" WEB_CLASS_RUNS="${WEB_CLASS_RUNS:-2}" "$root/scripts/web.sh"
 on_virtual_display cmake --workflow --preset asan
