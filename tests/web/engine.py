@@ -88,6 +88,25 @@ def webdriver_move(x, y):
     return {"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"}
 
 
+def eventually(test, timeout=20, interval=0.05):
+    """Whether test() comes to hold within the timeout: on a busy machine
+    the page may take its time with an input."""
+    end = time.monotonic() + timeout
+    while not test():
+        if time.monotonic() > end:
+            return False
+        time.sleep(interval)
+    return True
+
+
+def steady(read, timeout, interval):
+    """What read() gives once two reads in a row agree, or its last answer
+    after the timeout: what a browser is still drawing or resizing."""
+    seen = [read()]
+    eventually(lambda: seen.append(read()) or seen[-1] == seen[-2], timeout, interval)
+    return seen[-1]
+
+
 class Tab:
     """One tab. An engine's tab implements navigate, evaluate, mouse, key,
     touch (where can_touch), screenshot, set_viewport, read_errors and close;
@@ -97,16 +116,17 @@ class Tab:
 
     def wait_for(self, expression, timeout=60):
         """Waits until the expression is true in the page; returns its value."""
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
+        values = []
+
+        def holds():
             try:
-                value = self.evaluate(expression)
+                values.append(self.evaluate(expression))
             except RuntimeError:
-                value = None
-            if value:
-                return value
-            time.sleep(0.05)
-        raise TimeoutError("the page never had " + expression)
+                values.append(None)
+            return values[-1]
+        if not eventually(holds, timeout):
+            raise TimeoutError("the page never had " + expression)
+        return values[-1]
 
 
 def free_port():
@@ -122,17 +142,6 @@ def free_port():
                 return port
             except OSError:
                 continue
-
-
-def eventually(test, timeout=20):
-    """Whether test() comes to hold within the timeout: on a busy machine
-    the page may take its time with an input."""
-    end = time.monotonic() + timeout
-    while not test():
-        if time.monotonic() > end:
-            return False
-        time.sleep(0.05)
-    return True
 
 
 class WebDriverTab(Tab):
@@ -238,13 +247,10 @@ class Program:
         return json.loads(text)["window"]
 
     def wait_caption(self, caption, timeout=60):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            w = self.window(timeout)
-            if w["caption"] == caption:
-                return w
-            time.sleep(0.05)
-        raise TimeoutError("no window " + caption)
+        window = self.until(lambda w: w["caption"] == caption, timeout)
+        if window["caption"] != caption:
+            raise TimeoutError("no window " + caption)
+        return window
 
     def canvas(self):
         return self.page.evaluate("(() => { const r = canvas.getBoundingClientRect();"

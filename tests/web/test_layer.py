@@ -101,7 +101,8 @@ def grade(program, roles, slot, mark="○"):
     or as it is after a while."""
     program.touch("touchStart", roles["grade"])
     program.touch("touchEnd")
-    return program.control(slot["mark"], program.until(lambda w: program.control(slot["mark"], w)["text"] == mark))["text"]
+    shown = lambda w: program.control(slot["mark"], w)["text"]
+    return shown(program.until(lambda w: shown(w) == mark))
 
 
 def box_comes_to(program, name, text, page=None):

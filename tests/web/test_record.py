@@ -168,12 +168,9 @@ def visit_page_five(program):
 
 
 def wait_statements(lrs, registration, count, seconds):
-    end = time.monotonic() + seconds
-    arrived = lrs.statements(registration)
-    while len(arrived) < count and time.monotonic() < end:
-        time.sleep(0.2)
-        arrived = lrs.statements(registration)
-    return arrived
+    arrived = []
+    eventually(lambda: arrived.append(lrs.statements(registration)) or len(arrived[-1]) >= count, seconds, 0.2)
+    return arrived[-1]
 
 
 def check_visit(arrived, registration, typed):
@@ -317,9 +314,7 @@ def part_kept(browser, site, lrs, page):
     lines = kept_lines(page)
     arrived = wait_statements(lrs, registration, 1, 30)
     check(len(arrived) == 1, "the new draw arrives")
-    end = time.monotonic() + 10
-    while not all(lrs.has(s["id"]) for s in lines[1:]) and time.monotonic() < end:
-        time.sleep(0.2)
+    eventually(lambda: all(lrs.has(s["id"]) for s in lines[1:]), 10, 0.2)
     check([lrs.has(s["id"]) for s in lines] == [False, True, True, True, True],
           "the store has all but the one it refused: %s" % [lrs.has(s["id"]) for s in lines])
     warnings = console_messages(page, "warning")

@@ -37,7 +37,7 @@ import urllib.parse
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Site  # noqa: E402
 from checks import check, console_clean, failures, outcome  # noqa: E402
-from engine import ENGINES, MODIFIERS, Program, eventually, kept_lines, start  # noqa: E402
+from engine import ENGINES, MODIFIERS, Program, eventually, kept_lines, start, steady  # noqa: E402
 
 CHROMEBOOK = (1366, 768)
 
@@ -133,17 +133,11 @@ def part_homepage(browser, site, args):
     contents = program.wait_caption("目次")
     before = {t["id"] for t in browser.targets()}
     program.click(contents["roles"]["homePage"])
-    end = time.monotonic() + 20
-    opened = []
-    while time.monotonic() < end and not opened:
-        opened = [t for t in browser.targets() if t["id"] not in before]
-        time.sleep(0.1)
-    check(len(opened) == 1, "the home-page button opens one new tab")
-    urls = []
-    end = time.monotonic() + 20
-    while time.monotonic() < end and args.home_page not in urls:
-        urls = [t["url"] for t in browser.targets() if t["id"] not in before]
-        time.sleep(0.1)
+    opened = lambda: [t for t in browser.targets() if t["id"] not in before]
+    eventually(opened, 20, 0.1)
+    check(len(opened()) == 1, "the home-page button opens one new tab")
+    eventually(lambda: args.home_page in [t["url"] for t in opened()], 20, 0.1)
+    urls = [t["url"] for t in opened()]
     check(args.home_page in urls, "at the home page %s (%s)" % (args.home_page, ", ".join(urls)))
     check(program.window()["caption"] == "目次", "the contents page stays")
 
@@ -201,9 +195,7 @@ def saved(page, folder, name):
     # way) and neither is empty.
     whole = lambda: (sorted(os.listdir(folder)) == sorted(map(os.path.basename, paths)) and
                      all(os.path.getsize(p) for p in paths))
-    end = time.monotonic() + 20
-    while time.monotonic() < end and not whole():
-        time.sleep(0.1)
+    eventually(whole, 20, 0.1)
     check(sorted(os.listdir(folder)) == sorted(map(os.path.basename, paths)),
           "「きろくを ほぞん」 downloads two files: " + ", ".join(sorted(os.listdir(folder))))
     with open(paths[0], "rb") as f:
@@ -357,12 +349,9 @@ def picture(page, program, window):
     from PIL import Image
     # Taken once two pictures in a row are the same: on a busy machine the
     # browser may still be painting the window anew.
-    shots = []
-    while len(shots) < 20 and (len(shots) < 2 or shots[-1] != shots[-2]):
-        shots.append(page.screenshot(program.canvas()))
-        time.sleep(0.2)
+    shot = steady(lambda: page.screenshot(program.canvas()), 4, 0.2)
     box = program.canvas()
-    full = Image.open(io.BytesIO(shots[-1])).convert("RGB")
+    full = Image.open(io.BytesIO(shot)).convert("RGB")
     return full.resize((window["width"], window["height"]), Image.BOX), box["width"] / window["width"]
 
 

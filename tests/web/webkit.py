@@ -24,7 +24,7 @@ import urllib.error
 import urllib.parse
 import urllib.request
 
-from engine import Browser, WebDriverTab, end_process, free_port, quiet_environment
+from engine import Browser, WebDriverTab, end_process, free_port, quiet_environment, steady
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 ERRORS_KEY = "menseki-test-errors"
@@ -138,18 +138,10 @@ class Window(WebDriverTab):
             outer = [outer[0] + width - inner[0], outer[1] + height - inner[1]]
         raise RuntimeError("WebKit's page stays %dx%d, not %dx%d" % (*inner, width, height))
 
-    def settled_size(self, seconds=2):
+    def settled_size(self):
         """The page's size once a resize has reached it: a busy display
         applies the window's new size a little later."""
-        inner = self.evaluate("[innerWidth, innerHeight]")
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            time.sleep(0.1)
-            again = self.evaluate("[innerWidth, innerHeight]")
-            if again == inner:
-                return inner
-            inner = again
-        return inner
+        return steady(lambda: self.evaluate("[innerWidth, innerHeight]"), 2, 0.1)
 
     def actions(self, source):
         self.command("POST", "/actions", {"actions": [source]})
