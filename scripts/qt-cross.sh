@@ -43,9 +43,13 @@ cross_qt() {
       # Shared, with the windows and offscreen platform plugins. Debian's
       # source leaves out src/3rdparty/wintab, hence no tablet events.
       # Direct2D stays: Qt 6.4 builds its DirectWrite font database only with
-      # it. OpenGL stays: the home-page button prepares a QOpenGLContext. Qt
-      # keeps the toolchain file's path for the programs built with it: the
-      # file lives in Qt's folder, not in this clone.
+      # it; Direct2D 1.1 goes, which only builds a second platform plugin
+      # (qdirect2d, the windows one compiled again with a Direct2D paint
+      # engine: a tenth of this Qt's compiling) that the program never loads.
+      # TUIO touch (touch tables over UDP) goes too. OpenGL stays: the
+      # home-page button prepares a QOpenGLContext. Qt keeps the toolchain
+      # file's path for the programs built with it: the file lives in Qt's
+      # folder, not in this clone.
       qt_prefix="$qt_cache/qt-win-$qt_upstream"
       # Qt Network sends the learning record, over TLS through Windows' own
       # Schannel (no OpenSSL to ship; Windows checks the certificates). Left
@@ -56,7 +60,8 @@ cross_qt() {
       network=(-schannel -no-openssl -no-feature-networklistmanager -no-feature-localserver
                -no-feature-networkdiskcache -no-feature-dnslookup -no-feature-dtls
                -no-feature-topleveldomain)
-      own=(-shared -xplatform win32-g++ -no-feature-tabletevent -qt-libjpeg
+      own=(-shared -xplatform win32-g++ -no-feature-tabletevent -no-feature-direct2d1_1
+           -no-feature-tuiotouch -qt-libjpeg
            -- -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/mingw-w64-x86_64.cmake")
       stamp_extra="$(sha256sum < "$qt_root/cmake/mingw-w64-x86_64.cmake")"
       ;;
