@@ -3,12 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing and runs the CMake workflows of CMakePresets.json
 # that make up the whole test: the suite (`default`), the widget and number
-# tests built with clang (`clang`), the Windows build under Wine
-# (scripts/windows.sh, which starts its own session for the workflow
-# `windows`), and the suite under the sanitizers (`asan`). The suites run on
-# a virtual X display (scripts/xvfb.sh); the Wayland tests start their own
-# weston (scripts/wayland.sh); the record's tests send to a learning record
-# store from npm (scripts/lrs.sh).
+# tests built with clang (`clang`), the suite under the sanitizers (`asan`),
+# the Windows build under Wine (scripts/windows.sh, which starts its own
+# session for the workflow `windows`) and the web build in three browser
+# engines (scripts/web.sh). The suites run on a virtual X display
+# (scripts/xvfb.sh); the Wayland tests start their own weston
+# (scripts/wayland.sh); the record's tests send to a learning record store
+# from npm (scripts/lrs.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/xvfb.sh"
@@ -18,21 +19,31 @@ export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 cd "$root"
 
-on_virtual_display cmake --workflow --preset default
-cmake --workflow --preset clang
-# Both cross-built Qts side by side, where still to build: Qt's configure
-# compiles its checks one at a time, so two of them keep two cores busy.
-setsid "$root/scripts/windows.sh" --qt &
+# Both cross-built Qts, where still to build, start at once in the
+# background at the lowest priority (in sessions of their own, which Linux
+# schedules apart: the session's own priority is lowered too), Windows' above
+# the web's. The suites in the foreground take the cores whenever they want
+# them, and Qt takes what their tests leave idle.
+background() {
+  setsid bash -c 'echo "$1" > /proc/self/autogroup 2> /dev/null || true; shift; exec nice -n 19 "$@"' \
+    background "$@" &
+}
+background 10 "$root/scripts/windows.sh" --qt
 windows_qt=$!
-setsid "$root/scripts/web.sh" --qt &
+background 19 "$root/scripts/web.sh" --qt
 web_qt=$!
 trap 'kill -- "-$windows_qt" "-$web_qt" 2> /dev/null || true' EXIT
+
+on_virtual_display cmake --workflow --preset default
+cmake --workflow --preset clang
+on_virtual_display cmake --workflow --preset asan
 wait "$windows_qt"
+"$root/scripts/windows.sh"
 wait "$web_qt"
 trap - EXIT
-"$root/scripts/windows.sh"
-# The web build, tested in headless Chromium (Qt for WebAssembly likewise).
-# Its benchmark row is run to prove that it still runs, with fewer repeats
-# than scripts/bench.sh takes for the figures.
-WEB_RUNS="${WEB_RUNS:-4}" WEB_CLASS_RUNS="${WEB_CLASS_RUNS:-2}" "$root/scripts/web.sh"
-on_virtual_display cmake --workflow --preset asan
+# The web build, tested in headless Chromium, WebKitGTK and Firefox, and
+# then, with the machine to itself, the web row of the benchmarks, run to
+# prove that it still runs, with fewer repeats than scripts/bench.sh takes for
+# the figures.
+"$root/scripts/web.sh" --site
+WEB_RUNS="${WEB_RUNS:-4}" WEB_CLASS_RUNS="${WEB_CLASS_RUNS:-2}" "$root/scripts/web.sh" --bench
