@@ -46,10 +46,12 @@ cross_qt() {
       # it; Direct2D 1.1 goes, which only builds a second platform plugin
       # (qdirect2d, the windows one compiled again with a Direct2D paint
       # engine: a tenth of this Qt's compiling) that the program never loads.
-      # TUIO touch (touch tables over UDP) goes too. OpenGL stays: the
-      # home-page button prepares a QOpenGLContext. Qt keeps the toolchain
-      # file's path for the programs built with it: the file lives in Qt's
-      # folder, not in this clone.
+      # TUIO touch (touch tables over UDP) goes too, and the plugins the
+      # package never carries (cmake/packaging.cmake takes the windows
+      # platform and the TLS backend): the image formats and the Vista style.
+      # OpenGL stays: the home-page button prepares a QOpenGLContext. Qt keeps
+      # the toolchain file's path for the programs built with it: the file
+      # lives in Qt's folder, not in this clone.
       qt_prefix="$qt_cache/qt-win-$qt_upstream"
       # Qt Network sends the learning record, over TLS through Windows' own
       # Schannel (no OpenSSL to ship; Windows checks the certificates). Left
@@ -61,7 +63,7 @@ cross_qt() {
                -no-feature-networkdiskcache -no-feature-dnslookup -no-feature-dtls
                -no-feature-topleveldomain)
       own=(-shared -xplatform win32-g++ -no-feature-tabletevent -no-feature-direct2d1_1
-           -no-feature-tuiotouch -qt-libjpeg
+           -no-feature-tuiotouch -no-feature-gif -no-feature-ico -no-feature-style-windowsvista
            -- -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/mingw-w64-x86_64.cmake")
       stamp_extra="$(sha256sum < "$qt_root/cmake/mingw-w64-x86_64.cmake")"
       ;;
@@ -142,7 +144,7 @@ cross_qt() {
         -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-sha3-fast
       )
       # Qt's code is compiled for size (-Os): what the first visit downloads.
-      own=(-static -platform wasm-emscripten -optimize-size -no-libjpeg "${features_off[@]}"
+      own=(-static -platform wasm-emscripten -optimize-size "${features_off[@]}"
            -- -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
       stamp_extra="emscripten $(dpkg-query -W -f='${Version}' emscripten) patches $(cat "${patches[@]}" | sha256sum | cut -d' ' -f1)"
       ;;
@@ -150,15 +152,15 @@ cross_qt() {
   esac
   # What every target shares: Core, Gui, Widgets and Test, none of Qt's
   # examples, tests, D-Bus, SQL, printing, concurrency or XML, and
-  # Qt's own copies of the libraries it draws with (JPEG on Windows only:
-  # nothing in a page is a JPEG). Qt's messages name its source files
-  # relative to the source folder.
+  # Qt's own copies of the libraries it draws with (no JPEG: nothing in a
+  # page is a JPEG). Qt's messages name its source files relative to the
+  # source folder.
   local -a configure=(
     -prefix "$qt_prefix" -release -opensource -confirm-license -qt-host-path /usr
     -nomake examples -nomake tests
     -no-dbus -no-feature-sql "${network[@]}"
     -no-feature-printsupport -no-feature-concurrent -no-feature-xml
-    -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
+    -qt-zlib -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
     "${own[@]}"
     -DCMAKE_C_FLAGS="-ffile-prefix-map=$src/=qtbase/" -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$src/=qtbase/"
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
