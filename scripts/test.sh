@@ -18,6 +18,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 cd "$root"
+step() { printf '\n== [%d s] %s\n' "$SECONDS" "$*"; }
 
 # Both cross-built Qts, where still to build, start at once in the
 # background at the lowest priority (in sessions of their own, which Linux
@@ -34,11 +35,16 @@ background 19 "$root/scripts/web.sh" --qt
 web_qt=$!
 trap 'kill -- "-$windows_qt" "-$web_qt" 2> /dev/null || true' EXIT
 
+step "The workflow default"
 on_virtual_display cmake --workflow --preset default
+step "The workflow clang"
 cmake --workflow --preset clang
+step "The workflow asan"
 on_virtual_display cmake --workflow --preset asan
+step "Waiting for Qt for Windows"
 wait "$windows_qt"
 "$root/scripts/windows.sh"
+step "Waiting for Qt for WebAssembly"
 wait "$web_qt"
 trap - EXIT
 # The web build, tested in headless Chromium, WebKitGTK and Firefox, and
@@ -46,4 +52,6 @@ trap - EXIT
 # prove that it still runs, with fewer repeats than scripts/bench.sh takes for
 # the figures.
 "$root/scripts/web.sh" --site
+step "The web benchmark"
 WEB_RUNS="${WEB_RUNS:-4}" WEB_CLASS_RUNS="${WEB_CLASS_RUNS:-2}" "$root/scripts/web.sh" --bench
+step "Done"
