@@ -62,7 +62,6 @@ du -h "$bw/menseki-$version-web.zip" | cut -f1 | sed 's/^/  zip: /'
 
 # --- the web row of the benchmarks --------------------------------------------
 step "Benchmark: menseki beside a bare Qt window, in headless Chromium"
-cmake --build "$bw" --target bench_web_bare_site
 # WEB_BEFORE_SITE: the site of an earlier build, whose first paint is set beside this one's.
 /usr/bin/python3 "$root/bench/web/bench_web.py" "$bw/site" "$bw/bench_web_bare-site" "${WEB_RUNS:-10}" "${WEB_CLASS_RUNS:-5}" \
   --tests-site "$bw/test-site" \
