@@ -99,6 +99,14 @@ def eventually(test, timeout=20, interval=0.05):
     return True
 
 
+def read_until(read, test, timeout=20, interval=0.05):
+    """What read() gives once test() holds of it, or its last answer after
+    the timeout."""
+    seen = []
+    eventually(lambda: seen.append(read()) or test(seen[-1]), timeout, interval)
+    return seen[-1]
+
+
 def steady(read, timeout, interval):
     """What read() gives once two reads in a row agree, or its last answer
     after the timeout: what a browser is still drawing or resizing."""
@@ -116,17 +124,15 @@ class Tab:
 
     def wait_for(self, expression, timeout=60):
         """Waits until the expression is true in the page; returns its value."""
-        values = []
-
-        def holds():
+        def value():
             try:
-                values.append(self.evaluate(expression))
+                return self.evaluate(expression)
             except RuntimeError:
-                values.append(None)
-            return values[-1]
-        if not eventually(holds, timeout):
+                return None
+        found = read_until(value, bool, timeout)
+        if not found:
             raise TimeoutError("the page never had " + expression)
-        return values[-1]
+        return found
 
 
 def free_port():
@@ -311,9 +317,7 @@ class Program:
 
     def until(self, test, timeout=20):
         """The shown window once test(window) holds, or as it is after timeout."""
-        seen = []
-        eventually(lambda: seen.append(self.window()) or test(seen[-1]), timeout)
-        return seen[-1]
+        return read_until(self.window, test, timeout)
 
     def expect(self, test, what, timeout=20):
         """Checks that test(window) comes to hold; returns that window."""

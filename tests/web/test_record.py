@@ -39,7 +39,7 @@ import uuid
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Page, Site  # noqa: E402
 from checks import check, console_clean, outcome  # noqa: E402
-from engine import Program, end_process, eventually, free_port, kept_lines, start  # noqa: E402
+from engine import Program, end_process, eventually, free_port, kept_lines, read_until, start  # noqa: E402
 
 KEY = "Basic " + base64.b64encode(b"menseki:secret-of-the-school").decode()
 ACCOUNT = {"homePage": "https://school.example.jp/", "name": "p-0042"}
@@ -168,9 +168,7 @@ def visit_page_five(program):
 
 
 def wait_statements(lrs, registration, count, seconds):
-    arrived = []
-    eventually(lambda: arrived.append(lrs.statements(registration)) or len(arrived[-1]) >= count, seconds, 0.2)
-    return arrived[-1]
+    return read_until(lambda: lrs.statements(registration), lambda arrived: len(arrived) >= count, seconds, 0.2)
 
 
 def check_visit(arrived, registration, typed):
