@@ -759,6 +759,10 @@ void Monkey::onClicked(QPushButton *b) {
             visit_.marksShown = false;
             visit_.checkEnabled = false;
             visit_.answersShown = false;
+            // Qt lets go of a button as it is disabled, so a hold of the
+            // answer-check button ends here even if the button is enabled
+            // again by the time the mouse button comes up.
+            hold_.showedAnswers = false;
             for (const char *box : facts.answerBoxes)
                 if (!visit_.box(box)->text().isEmpty())
                     violation(QStringLiteral("%1 holds %2 after a draw")
