@@ -43,15 +43,28 @@ step "The workflow asan"
 on_virtual_display cmake --workflow --preset asan
 step "Waiting for Qt for Windows"
 wait "$windows_qt"
-"$root/scripts/windows.sh"
+# The Windows workflow goes on beside Qt for WebAssembly and then the web
+# workflow: the tests of each, under Wine and in the browsers, leave the
+# cores idle much of their time. Its lines come together once it is done.
+step "The Windows workflow, beside the web's (its lines come at its end)"
+windows_log="$(mktemp)"
+setsid "$root/scripts/windows.sh" > "$windows_log" 2>&1 &
+windows=$!
+trap 'kill -- "-$web_qt" "-$windows" 2> /dev/null || true; rm -f "$windows_log"' EXIT
 step "Waiting for Qt for WebAssembly"
 wait "$web_qt"
+# The web build, tested in headless Chromium, WebKitGTK and Firefox.
+"$root/scripts/web.sh" --site
+step "Waiting for the Windows workflow"
+windows_status=0
+wait "$windows" || windows_status=$?
+cat "$windows_log"
+rm -f "$windows_log"
 trap - EXIT
-# The web build, tested in headless Chromium, WebKitGTK and Firefox, and
-# then, with the machine to itself, the web row of the benchmarks, run to
+[ "$windows_status" -eq 0 ] || exit "$windows_status"
+# Then, with the machine to itself, the web row of the benchmarks, run to
 # prove that it still runs, with fewer repeats than scripts/bench.sh takes for
 # the figures.
-"$root/scripts/web.sh" --site
 step "The web benchmark"
-WEB_RUNS="${WEB_RUNS:-4}" WEB_CLASS_RUNS="${WEB_CLASS_RUNS:-2}" "$root/scripts/web.sh" --bench
+WEB_RUNS="${WEB_RUNS:-2}" WEB_CLASS_RUNS="${WEB_CLASS_RUNS:-1}" "$root/scripts/web.sh" --bench
 step "Done"
