@@ -8,7 +8,7 @@
 # target's own files).
 #   cross_qt windows|wasm   sets qt_prefix to the installed Qt
 #   use_debian_emscripten   points Qt's emscripten look-ups at Debian's
-# Needs dpkg-dev and ninja-build; the wasm target needs emscripten and patch.
+# Needs dpkg-dev, ninja-build and patch; the wasm target needs emscripten.
 
 qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)"   # e.g. 6.4.2+dfsg-10
 qt_upstream="${qt_version%%+*}"
@@ -33,11 +33,41 @@ use_debian_emscripten() {
 
 cross_qt() {
   local target="$1" src shared_src stamp_extra build f p
-  local -a patches=()
+  local -a patches
   local jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+  # Qt is configured from a copy of the shared source with the target's
+  # patches (each says why in its header), so the source stays as Debian
+  # ships it. The copy is hard links but for the patched files, and goes once
+  # Qt is installed.
   shared_src="$qt_cache/src/qtbase-$qt_version"
-  src="$shared_src"
+  src="$qt_cache/qt-$target-src"
   local -a own network
+  # Widgets and dialogs that no window of the program shows, on any target,
+  # with their models and views (Qt Widgets then misses three includes,
+  # cmake/qt-features.patch). The text edit stays for the message box's
+  # details, with its scroll area and bars. Menus, tool bars, main windows,
+  # the slider base and the file system model stay: Qt Widgets' own
+  # compatibility code and precompiled headers need them (the linker leaves
+  # out what the program does not call).
+  local -a unshown=(
+    -no-feature-buttongroup -no-feature-calendarwidget -no-feature-colordialog
+    -no-feature-columnview -no-feature-combobox -no-feature-commandlinkbutton
+    -no-feature-completer -no-feature-datawidgetmapper
+    -no-feature-datetimeedit -no-feature-dial -no-feature-dockwidget
+    -no-feature-errormessage -no-feature-filedialog -no-feature-fontcombobox
+    -no-feature-fontdialog -no-feature-formlayout -no-feature-fscompleter
+    -no-feature-graphicseffect -no-feature-graphicsview -no-feature-groupbox
+    -no-feature-inputdialog -no-feature-itemviews -no-feature-keysequenceedit
+    -no-feature-lcdnumber -no-feature-listview -no-feature-listwidget -no-feature-mdiarea
+    -no-feature-progressbar -no-feature-progressdialog -no-feature-radiobutton
+    -no-feature-rubberband -no-feature-scroller -no-feature-sizegrip -no-feature-spinbox
+    -no-feature-splashscreen -no-feature-splitter -no-feature-stackedwidget
+    -no-feature-statusbar -no-feature-syntaxhighlighter
+    -no-feature-tabbar -no-feature-tableview -no-feature-tablewidget -no-feature-tabwidget
+    -no-feature-textbrowser -no-feature-toolbox -no-feature-treeview
+    -no-feature-treewidget -no-feature-undoview -no-feature-wizard
+    -no-feature-standarditemmodel -no-feature-stringlistmodel -no-feature-proxymodel
+  )
   case "$target" in
     windows)
       # Shared, with the windows and offscreen platform plugins. Debian's
@@ -49,6 +79,7 @@ cross_qt() {
       # TUIO touch (touch tables over UDP) goes too, and the plugins the
       # package never carries (cmake/packaging.cmake takes the windows
       # platform and the TLS backend): the image formats and the Vista style.
+      # The widgets no window shows go as on the web.
       # OpenGL stays: the home-page button prepares a QOpenGLContext. Qt keeps
       # the toolchain file's path for the programs built with it: the file
       # lives in Qt's folder, not in this clone.
@@ -62,24 +93,20 @@ cross_qt() {
       network=(-schannel -no-openssl -no-feature-networklistmanager -no-feature-localserver
                -no-feature-networkdiskcache -no-feature-dnslookup -no-feature-dtls
                -no-feature-topleveldomain)
-      own=(-shared -xplatform win32-g++ -no-feature-tabletevent -no-feature-direct2d1_1
+      own=(-shared -xplatform win32-g++ "${unshown[@]}" -no-feature-tabletevent -no-feature-direct2d1_1
            -no-feature-tuiotouch -no-feature-gif -no-feature-ico -no-feature-style-windowsvista
            -- -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/mingw-w64-x86_64.cmake")
+      patches=("$qt_root/cmake/qt-features.patch")
       stamp_extra="$(sha256sum < "$qt_root/cmake/mingw-w64-x86_64.cmake")"
       ;;
     wasm)
       # Static, single-threaded and without SIMD, so the site needs no
-      # cross-origin isolation headers. Qt is configured from a copy of the
-      # shared source with the patches cmake/qt-wasm-*.patch (see their
-      # headers), so the source the Windows build uses stays as Debian ships
-      # it. The copy is hard links but for the patched files, and goes once
-      # Qt is installed.
+      # cross-origin isolation headers.
       use_debian_emscripten
       qt_prefix="$qt_cache/qt-wasm-$qt_upstream"
       # No Qt Network in the page: size.
       network=(-no-feature-network)
-      patches=("$qt_root"/cmake/qt-wasm-*.patch)
-      src="$qt_cache/qt-wasm-src"
+      patches=("$qt_root/cmake/qt-features.patch" "$qt_root"/cmake/qt-wasm-*.patch)
       # Only what the program uses goes in (`configure -list-features` lists
       # the rest): each left-out group below says why it can go. What stays on
       # purpose: the widgets the pages, the contents page and the end page
@@ -95,31 +122,12 @@ cross_qt() {
       # command line parser and desktop services (the home page opens in a new
       # tab).
       local -a features_off=(
-        # Widgets and dialogs no page shows, with their models and views, and the
-        # line edit's right-click menu (its keyboard shortcuts stay). The text edit
-        # stays for the message box's details, with its scroll area and bars. Menus,
-        # tool bars, main windows, the slider base and the file system model stay:
-        # Qt Widgets' own compatibility code and precompiled headers need them (the
-        # linker leaves out what the program does not call).
-        -no-feature-buttongroup -no-feature-calendarwidget -no-feature-colordialog
-        -no-feature-columnview -no-feature-combobox -no-feature-commandlinkbutton
-        -no-feature-completer -no-feature-contextmenu -no-feature-datawidgetmapper
-        -no-feature-datetimeedit -no-feature-dial -no-feature-dockwidget
-        -no-feature-errormessage -no-feature-filedialog -no-feature-fontcombobox
-        -no-feature-fontdialog -no-feature-formlayout -no-feature-fscompleter
-        -no-feature-graphicseffect -no-feature-graphicsview -no-feature-groupbox
-        -no-feature-inputdialog -no-feature-itemviews -no-feature-keysequenceedit
-        -no-feature-lcdnumber -no-feature-listview -no-feature-listwidget -no-feature-mdiarea
-        -no-feature-progressbar -no-feature-progressdialog -no-feature-radiobutton
-        -no-feature-rubberband
-        -no-feature-scroller -no-feature-sizegrip -no-feature-spinbox
-        -no-feature-splashscreen -no-feature-splitter -no-feature-stackedwidget
-        -no-feature-statusbar -no-feature-statustip -no-feature-syntaxhighlighter
-        -no-feature-tabbar -no-feature-tableview -no-feature-tablewidget -no-feature-tabwidget
-        -no-feature-textbrowser -no-feature-toolbox -no-feature-treeview
-        -no-feature-treewidget -no-feature-undoview -no-feature-whatsthis -no-feature-wizard
+        # Left out of the page alone: the line edit's right-click menu (its
+        # keyboard shortcuts stay), status and what's-this tips, and the widgets'
+        # animations, effects and gestures. The Windows build keeps them, as a
+        # pupil at a desktop may meet them.
+        -no-feature-contextmenu -no-feature-statustip -no-feature-whatsthis
         -no-feature-effects -no-feature-gestures -no-feature-animation
-        -no-feature-standarditemmodel -no-feature-stringlistmodel -no-feature-proxymodel
         # Styles other than Fusion, and style sheets (the program sets none).
         -no-feature-style-windows -no-feature-style-stylesheet -no-feature-cssparser
         # Text formats: every label is plain text, nothing reads or writes a
@@ -144,9 +152,9 @@ cross_qt() {
         -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-sha3-fast
       )
       # Qt's code is compiled for size (-Os): what the first visit downloads.
-      own=(-static -platform wasm-emscripten -optimize-size "${features_off[@]}"
+      own=(-static -platform wasm-emscripten -optimize-size "${unshown[@]}" "${features_off[@]}"
            -- -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
-      stamp_extra="emscripten $(dpkg-query -W -f='${Version}' emscripten) patches $(cat "${patches[@]}" | sha256sum | cut -d' ' -f1)"
+      stamp_extra="emscripten $(dpkg-query -W -f='${Version}' emscripten)"
       ;;
     *) echo "cross_qt: no target $target" >&2; return 2 ;;
   esac
@@ -165,21 +173,19 @@ cross_qt() {
     -DCMAKE_C_FLAGS="-ffile-prefix-map=$src/=qtbase/" -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$src/=qtbase/"
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
   )
-  local stamp="$qt_version ${configure[*]} $stamp_extra"
+  local stamp="$qt_version ${configure[*]} $stamp_extra patches $(cat "${patches[@]}" | sha256sum | cut -d' ' -f1)"
   [ "$(cat "$qt_prefix/menseki-configure.txt" 2> /dev/null)" = "$stamp" ] && return 0
 
   printf '\n== [%d s] Building Qt %s for %s into %s\n' "$SECONDS" "$qt_upstream" "$target" "$qt_prefix"
   "$qt_root/scripts/qt-source.sh" > /dev/null
-  if [ ${#patches[@]} -gt 0 ]; then
-    rm -rf "$src"
-    cp -al "$shared_src" "$src"
-    for p in "${patches[@]}"; do
-      for f in $(sed -n 's|^+++ b/||p' "$p"); do
-        cp --remove-destination "$shared_src/$f" "$src/$f"
-      done
-      patch -d "$src" -p1 --forward --quiet < "$p"
+  rm -rf "$src"
+  cp -al "$shared_src" "$src"
+  for p in "${patches[@]}"; do
+    for f in $(sed -n 's|^+++ b/||p' "$p"); do
+      cp --remove-destination "$shared_src/$f" "$src/$f"
     done
-  fi
+    patch -d "$src" -p1 --forward --quiet < "$p"
+  done
   build="$qt_cache/qt-$target-build"
   rm -rf "$build" "$qt_prefix"
   mkdir -p "$build" "$qt_prefix"
@@ -191,5 +197,5 @@ cross_qt() {
   cmake --install "$build" > /dev/null
   printf '%s' "$stamp" > "$qt_prefix/menseki-configure.txt"
   rm -rf "$build"
-  [ ${#patches[@]} -eq 0 ] || rm -rf "$src"
+  rm -rf "$src"
 }

@@ -45,7 +45,7 @@ test=(
 )
 windows=(
   g++-mingw-w64-x86-64-posix   # the cross compilers, POSIX threads
-  ninja-build                  # Qt builds with ninja (apt-get source unpacks with dpkg-dev's dpkg-source)
+  ninja-build patch            # Qt builds with ninja from a patched copy (apt-get source unpacks with dpkg-dev's dpkg-source)
   wine wine64                  # running the result
   xdotool imagemagick          # clicking and taking pictures under Xvfb
   wixl msitools                # the MSI, and reading it back
