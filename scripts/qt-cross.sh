@@ -33,7 +33,8 @@ use_debian_emscripten() {
 
 cross_qt() {
   local target="$1" src shared_src stamp_extra build f p
-  local -a patches
+  # cmake/qt-features.patch goes on for every target (see unshown below).
+  local -a patches=("$qt_root/cmake/qt-features.patch")
   local jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
   # Qt is configured from a copy of the shared source with the target's
   # patches (each says why in its header), so the source stays as Debian
@@ -79,7 +80,6 @@ cross_qt() {
       # TUIO touch (touch tables over UDP) goes too, and the plugins the
       # package never carries (cmake/packaging.cmake takes the windows
       # platform and the TLS backend): the image formats and the Vista style.
-      # The widgets no window shows go as on the web.
       # OpenGL stays: the home-page button prepares a QOpenGLContext. Qt keeps
       # the toolchain file's path for the programs built with it: the file
       # lives in Qt's folder, not in this clone.
@@ -93,10 +93,9 @@ cross_qt() {
       network=(-schannel -no-openssl -no-feature-networklistmanager -no-feature-localserver
                -no-feature-networkdiskcache -no-feature-dnslookup -no-feature-dtls
                -no-feature-topleveldomain)
-      own=(-shared -xplatform win32-g++ "${unshown[@]}" -no-feature-tabletevent -no-feature-direct2d1_1
+      own=(-shared -xplatform win32-g++ -no-feature-tabletevent -no-feature-direct2d1_1
            -no-feature-tuiotouch -no-feature-gif -no-feature-ico -no-feature-style-windowsvista
            -- -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/mingw-w64-x86_64.cmake")
-      patches=("$qt_root/cmake/qt-features.patch")
       stamp_extra="$(sha256sum < "$qt_root/cmake/mingw-w64-x86_64.cmake")"
       ;;
     wasm)
@@ -106,7 +105,7 @@ cross_qt() {
       qt_prefix="$qt_cache/qt-wasm-$qt_upstream"
       # No Qt Network in the page: size.
       network=(-no-feature-network)
-      patches=("$qt_root/cmake/qt-features.patch" "$qt_root"/cmake/qt-wasm-*.patch)
+      patches+=("$qt_root"/cmake/qt-wasm-*.patch)
       # Only what the program uses goes in (`configure -list-features` lists
       # the rest): each left-out group below says why it can go. What stays on
       # purpose: the widgets the pages, the contents page and the end page
@@ -152,22 +151,23 @@ cross_qt() {
         -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-sha3-fast
       )
       # Qt's code is compiled for size (-Os): what the first visit downloads.
-      own=(-static -platform wasm-emscripten -optimize-size "${unshown[@]}" "${features_off[@]}"
+      own=(-static -platform wasm-emscripten -optimize-size "${features_off[@]}"
            -- -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
       stamp_extra="emscripten $(dpkg-query -W -f='${Version}' emscripten)"
       ;;
     *) echo "cross_qt: no target $target" >&2; return 2 ;;
   esac
   # What every target shares: Core, Gui, Widgets and Test, none of Qt's
-  # examples, tests, D-Bus, SQL, printing, concurrency or XML, and
-  # Qt's own copies of the libraries it draws with (no JPEG: nothing in a
-  # page is a JPEG). Qt's messages name its source files relative to the
+  # examples, tests, D-Bus, SQL, printing, concurrency or XML, nor the
+  # widgets no window shows, and Qt's own copies of the libraries it draws
+  # with (no JPEG: nothing in a page is a JPEG). Qt's messages name its source files relative to the
   # source folder.
   local -a configure=(
     -prefix "$qt_prefix" -release -opensource -confirm-license -qt-host-path /usr
     -nomake examples -nomake tests
     -no-dbus -no-feature-sql "${network[@]}"
     -no-feature-printsupport -no-feature-concurrent -no-feature-xml
+    "${unshown[@]}"
     -qt-zlib -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
     "${own[@]}"
     -DCMAKE_C_FLAGS="-ffile-prefix-map=$src/=qtbase/" -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$src/=qtbase/"
