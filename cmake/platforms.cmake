@@ -46,6 +46,10 @@ endif()
 # The table: a concern, then its way on web, windows, linux and other.
 #   fontconfiguration  (toolkit) fontconfig's configuration read ahead of Qt;
 #                      the browser gets the face the program carries
+#   frameend           (toolkit) when the frame painted now has been handed
+#                      over: a browser takes it at the end of the task
+#   pagescale          (toolkit) the page's canvas scaled to a main window,
+#                      and the scale as the screen's factor
 #   desktopsession     (shell) main windows that draw their own frame on a
 #                      Wayland session; whether there is a desktop at all
 #   platformfile       (worksheet) a replaced file's owner and mode, broken
@@ -69,6 +73,8 @@ endif()
 #                      the desktop has its command line for it
 set(_menseki_platform_table
   "fontconfiguration  embedded  none     fontconfig  none"
+  "frameend           web       none     none        none"
+  "pagescale          web       -        -           -"
   "desktopsession     web       none     wayland     none"
   "platformfile       none      windows  posix       posix"
   "printcommand       none      pdf      pdf         pdf"

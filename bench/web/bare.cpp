@@ -4,18 +4,15 @@
 // showing one line of Japanese text in the program's embedded face, built
 // and served as the program is, and shown as the program shows its windows:
 // the page's canvas gets the window's size scaled to the tab, in the middle
-// of it, and Qt the scale as the screen's factor.
+// of it, and Qt the scale as the screen's factor (toolkit::fitPageTo).
 #include "firstpaint.h"
 #include "fonts.h"
+#include "pagescale.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QWidget>
-#include <private/qhighdpiscaling_p.h>
-#include <qpa/qwindowsysteminterface.h>
-
-#include <emscripten/val.h>
 
 int main(int argc, char **argv) {
     toolkit::FontConfigurationLoader fonts;
@@ -27,12 +24,7 @@ int main(int argc, char **argv) {
     auto *label = new QLabel(QStringLiteral("ポコナ"), &window);
     label->setFont(toolkit::layoutFont({16, toolkit::Weight::Bold}));
     label->move(16, 8);
-    const double scale = emscripten::val::global("mensekiPlace")(window.width(), window.height(),
-                                                                 window.windowTitle().toStdString())
-                             .as<double>();
-    QHighDpiScaling::setScreenFactor(QGuiApplication::primaryScreen(), scale);
-    emscripten::val::module_property("qtResizeAllScreens")(emscripten::val::undefined());
-    QWindowSystemInterface::flushWindowSystemEvents();
+    toolkit::fitPageTo(&window);
     window.move(QGuiApplication::primaryScreen()->geometry().topLeft());
     window.show();
     toolkit::reportFirstPaint(&window);

@@ -17,10 +17,13 @@ const mensekiContract = Object.freeze({
   // JSON, mensekiPress(id), mensekiFocus(id), mensekiEnter(id, commit, preedit),
   // mensekiAnswered(status, said) after mensekiPost, mensekiOnline(); after
   // the end, mensekiRecordSummary() -> text, mensekiRecordSave() (two
-  // downloads) and mensekiRecordClear() -> whether it was deleted.
+  // downloads) and mensekiRecordClear() -> whether it was deleted. The
+  // program hands mensekiFrameHandedOver() to the browser's queueMicrotask
+  // itself; the page has no need of it.
   program: Object.freeze(['mensekiRefit', 'mensekiInspect', 'mensekiPress', 'mensekiFocus', 'mensekiEnter',
                           'mensekiAnswered', 'mensekiOnline',
-                          'mensekiRecordSummary', 'mensekiRecordSave', 'mensekiRecordClear']),
+                          'mensekiRecordSummary', 'mensekiRecordSave', 'mensekiRecordClear',
+                          'mensekiFrameHandedOver']),
 });
 
 // Calls the program's function of that name; before the program runs, nothing.

@@ -6,6 +6,7 @@
 #include "desktopsession.h"
 
 #include "layoutwindow.h"
+#include "pagescale.h"
 #include "weblayer.h"
 
 #include <QApplication>
@@ -13,8 +14,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
-#include <private/qhighdpiscaling_p.h>
-#include <qpa/qwindowsysteminterface.h>
+#include <QWindow>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -44,18 +44,11 @@ bool anyMainWindowVisible() {
 void fit() {
     if (!shown)
         return;
-    using emscripten::val;
-    const QSize size = shown->size();
-    const double scale =
-        val::global("mensekiPlace")(size.width(), size.height(), shown->windowTitle().toStdString()).as<double>();
-    QScreen *screen = QGuiApplication::primaryScreen();
-    QHighDpiScaling::setScreenFactor(screen, scale);
-    val::module_property("qtResizeAllScreens")(val::undefined());
-    QWindowSystemInterface::flushWindowSystemEvents();
+    toolkit::fitPageTo(shown);
     // A window already shown (the tab has changed size) follows the canvas
     // and is painted afresh at the new scale.
     if (shown->isVisible()) {
-        const QRect place(screen->geometry().topLeft(), size);
+        const QRect place(QGuiApplication::primaryScreen()->geometry().topLeft(), shown->size());
         shown->move(place.topLeft());
         if (QWindow *window = shown->windowHandle())
             window->setGeometry(place);

@@ -3,10 +3,11 @@
 // The first-paint report of the start-up benchmark.
 #include "firstpaint.h"
 
+#include "frameend.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLoggingCategory>
-#include <QTimer>
 #include <QWidget>
 
 Q_LOGGING_CATEGORY(lcStartup, "menseki.startup", QtWarningMsg)
@@ -25,8 +26,8 @@ protected:
             watched->removeEventFilter(this);
             // The web benchmark splits the time before the first paint event from the painting.
             qCInfo(lcStartup, "painting");
-            // Report once this frame has been painted and flushed.
-            QTimer::singleShot(0, this, [this] {
+            // Report once this frame has been painted and handed over.
+            afterFrame(this, [this] {
                 qCInfo(lcStartup, "first paint");
                 deleteLater();
             });

@@ -412,7 +412,8 @@ def part_contract(chromium, site, args):
     for path in glob.glob(os.path.join(args.source, "src", "**", "*_web.cpp"), recursive=True):
         with open(path, encoding="utf-8") as f:
             text = f.read()
-        called |= set(re.findall(r'val::global\("(\w+)"\)', text))
+        # The browser's own functions (queueMicrotask) are no part of the page.
+        called |= set(re.findall(r'val::global\("(menseki\w+)"\)', text))
         bound |= set(re.findall(r'emscripten::function\("(\w+)"', text))
     check(called == declared["page"], "the program calls the page's functions the contract names: %s, %s"
           % (sorted(called), sorted(declared["page"])))
