@@ -7,16 +7,16 @@
 # (pre-compressed, as tests/web/chromium.py's Site serves it), alternating in
 # one run. Cold: HTTP cache off and the service worker passed by; warm:
 # served by the service worker. The class row: a pupil's first visit (a
-# browser profile of its own: no cache, no service worker) and the next one
-# (the service worker) over a school's share of its line, Lighthouse's
-# mobile preset; the seconds of each and the bytes the first visit makes
-# the server send, the service worker's included, with brotli and with gzip
-# only. With --before, the site of an earlier build runs alternating too, and
-# the program's first paint is set beside it. Then, on a touch device, the
-# time from a tap on a box to its <input> having the focus, and from the last
-# key of an answer to the text being in Qt's box (on the tests' site, whose
-# program tells where its controls are). Prints medians and ratios, and the
-# .wasm's sizes.
+# browser profile of its own: no cache, no service worker) and the next ones
+# (the service worker; LATER_VISITS of them) over a school's share of its
+# line, Lighthouse's mobile preset; the seconds of each and the bytes the
+# first visit makes the server send, the service worker's included, with
+# brotli and with gzip only. With --before, the site of an earlier build
+# runs alternating too, and the program's first paint is set beside it.
+# Then, on a touch device, the time from a tap on a box to its <input>
+# having the focus, and from the last key of an answer to the text being in
+# Qt's box (on the tests' site, whose program tells where its controls are).
+# Prints medians and ratios, and the .wasm's sizes.
 #   bench_web.py PROGRAM_SITE BASELINE_SITE [RUNS [CLASS_RUNS]] [--before EARLIER_SITE]
 #                [--tests-site TESTS_SITE]
 import argparse
@@ -43,6 +43,9 @@ PRESET = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8,
           "uploadThroughput": 0.75e6 / 8}
 CPU_SLOWDOWN = 4
 CLASS_GOALS = {"first visit": 15.0, "later visit": 1.2}
+# Later visits after each first one: one alone scatters by a fifth from
+# visit to visit, and a first visit costs ten times as long.
+LATER_VISITS = 3
 KIB_GOALS = {"br": 2667, "gzip": 3300}
 
 
@@ -87,11 +90,11 @@ def browser_url(chromium):
         return json.load(r)["webSocketDebuggerUrl"]
 
 
-def class_visits(chromium, site):
-    """A pupil's first visit and the next, in a browser profile of its own,
-    over the preset: the seconds to page 1's first frame of each, and the
-    bytes the server sent from the first navigation until the service
-    worker had kept the site."""
+def class_visits(chromium, site, later_visits=LATER_VISITS):
+    """A pupil's first visit and the ones after it, in a browser profile of
+    its own, over the preset: the seconds to page 1's first frame of the
+    first and of each later one, and the bytes the server sent from the
+    first navigation until the service worker had kept the site."""
     browser = Page(browser_url(chromium))
     context = browser.call("Target.createBrowserContext")["browserContextId"]
     try:
@@ -106,14 +109,16 @@ def class_visits(chromium, site):
         first = first_paint(page, site, cache_disabled=False)[0]
         page.wait_for("navigator.serviceWorker.ready.then((r) => !!r.active)", 120)
         sent = site.sent - sent
-        later = first_paint(page, site, cache_disabled=False)[0]
-        if not page.evaluate("navigator.serviceWorker.controller !== null"):
-            raise RuntimeError("the later visit was not served by the service worker")
+        later = []
+        for _ in range(later_visits):
+            later.append(first_paint(page, site, cache_disabled=False)[0] / 1000)
+            if not page.evaluate("navigator.serviceWorker.controller !== null"):
+                raise RuntimeError("the later visit was not served by the service worker")
         page.close()
     finally:
         browser.call("Target.disposeBrowserContext", browserContextId=context)
         browser.close()
-    return first / 1000, later / 1000, sent
+    return first / 1000, later, sent
 
 
 # In the page: when each tap on a box ended (the finger lifted) and when its
@@ -234,14 +239,16 @@ def main():
                         wire[name] = wire_bytes(folders[name], site, urls)
         page.close()
         visits = {(name, kind): [] for name in compared for kind in ("first visit", "later visit", "br", "gzip")}
-        for _ in range(class_runs):
-            for name, site in compared.items():
+        pair = list(compared.items())
+        for run in range(class_runs):
+            # Each in turn goes first, as in the web row.
+            for name, site in pair if run % 2 == 0 else pair[::-1]:
                 first, later, sent = class_visits(chromium, site)
                 visits[(name, "first visit")].append(first)
-                visits[(name, "later visit")].append(later)
+                visits[(name, "later visit")].extend(later)
                 visits[(name, "br")].append(sent / 1024)
         for name, site in gzip_sites.items():
-            visits[(name, "gzip")].append(class_visits(chromium, site)[2] / 1024)
+            visits[(name, "gzip")].append(class_visits(chromium, site, later_visits=0)[2] / 1024)
         tap, key = typing(chromium, args.tests_site or folders["menseki"])
         plain = plain_taps(chromium)
     finally:
@@ -274,7 +281,7 @@ def main():
           ("page 1's files, gzip -9", wire["menseki"] / 1e6, wire["bare window"] / 1e6, ratio, GOAL,
            "" if ratio <= GOAL else "  OVER"))
     print("class: Lighthouse's mobile preset (1.6 Mbit/s, 150 ms, CPU / %d), median of %d alternating runs"
-          % (CPU_SLOWDOWN, class_runs))
+          " (of %d later visits for each first one)" % (CPU_SLOWDOWN, class_runs, LATER_VISITS))
     for kind, goal in CLASS_GOALS.items():
         program, bare = (statistics.median(visits[(n, kind)]) for n in ("menseki", "bare window"))
         ratio = program / bare
