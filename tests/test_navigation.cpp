@@ -4,13 +4,17 @@
 #include "contentspage.h"
 #include "exercisepage.h"
 #include "navigator.h"
+#include "recording.h"
 #include "registry.h"
 #include "support/pagetesting.h"
 #include "support/testpages.h"
 
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <string>
@@ -67,6 +71,7 @@ class NavigationTest : public QObject {
 private slots:
     void cleanup();
     void startsOnPageOneAlone();
+    void pageOneIsRecordedFromItsOpening();
     void everyContentsButtonOpensItsPage();
     void revisitedPageComesBackEmpty();
     void exitEndsEverything_data();
@@ -98,6 +103,40 @@ void NavigationTest::startsOnPageOneAlone() {
     QCOMPARE(w->windowTitle(), QString("面積1"));
     QCOMPARE(w->focusWidget(), w->findChild<QLineEdit *>("Text3(0)"));
     QVERIFY(!w->findChild<QPushButton *>("Command4")->isEnabled());
+}
+
+// The record opens only after page 1's first frame; page 1's visit, opened
+// before it, is recorded all the same.
+void NavigationTest::pageOneIsRecordedFromItsOpening() {
+    QStandardPaths::setTestModeEnabled(true);
+    const QString path = record::Store::defaultPath();
+    QFile::remove(path);
+    {
+        Navigator nav(random_);
+        shell::Recording recording(nav);
+        nav.start();
+        auto *page = qobject_cast<pages::ExercisePage *>(nav.mainWindow());
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QTest::qWait(50);  // the turn after the first frame has come
+        for (int i = 0; i < 60; ++i)
+            random_.push({300 + 7 * i});
+        click(page, page->definition().draws.front().button);
+        click(page, page->definition().roles.grade);
+        QCoreApplication::processEvents();
+        random_.values.clear();
+    }
+    QStringList verbs;
+    for (const record::StoredLine &line : record::Store(path).read())
+        verbs << QJsonDocument::fromJson(line.json)
+                     .object()
+                     .value(QLatin1String("verb"))
+                     .toObject()
+                     .value(QLatin1String("id"))
+                     .toString()
+                     .section(QLatin1Char('/'), -1);
+    QCOMPARE(verbs, QStringList({"attempted", "answered", "answered", "completed"}));
+    QFile::remove(path);
 }
 
 void NavigationTest::everyContentsButtonOpensItsPage() {
