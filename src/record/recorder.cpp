@@ -107,11 +107,10 @@ void Recorder::writeWaiting() {
     stepTime_ = 0;
 }
 
-void Recorder::watch(pages::ExercisePage *page, int number, QElapsedTimer opened) {
-    if (!opened.isValid())
-        opened.start();
+void Recorder::watch(pages::ExercisePage *page, int number) {
     Visit &visit = visits_[page];
-    visit = {.definition = &page->definition(), .number = number, .registration = QUuid::createUuid(), .sinceDraw = opened};
+    visit = {.definition = &page->definition(), .number = number, .registration = QUuid::createUuid(), .sinceDraw = {}};
+    visit.sinceDraw.start();
     // The page's texts are taken now; the page may be gone when they are written.
     connect(page, &pages::ExercisePage::drawn, this, [this, page] {
         Visit &visit = visits_[page];

@@ -37,9 +37,9 @@ public:
     // Each visit still open is completed.
     ~Recorder() override;
 
-    // Records one visit of `page`, number `number` on the contents page, until
-    // the page goes: from now, or from when `opened` was started.
-    void watch(pages::ExercisePage *page, int number, QElapsedTimer opened = {});
+    // Records one visit of `page`, number `number` on the contents page, from
+    // now until the page goes.
+    void watch(pages::ExercisePage *page, int number);
 
 private:
     struct Visit {

@@ -84,7 +84,7 @@ int main(int argc, char **argv) {
         return shell::answerWithoutWindows(commandLine);
     pages::ClockRandom random;
     shell::Navigator navigator(random);
-    shell::Recording recording(navigator);
+    const shell::Recording recording(navigator);
     navigator.start();
     toolkit::reportFirstPaint(navigator.mainWindow());
     return app.exec();

@@ -4,7 +4,6 @@
 #include "recording.h"
 
 #include "exercisepage.h"
-#include "firstpaint.h"
 #include "launch.h"
 #include "navigator.h"
 #include "report.h"
@@ -13,52 +12,26 @@
 
 #include <QMessageBox>
 #include <QTextStream>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
-#include <utility>
 
 namespace shell {
 
 using namespace std::chrono_literals;
 
-Recording::Recording(Navigator &navigator) : navigator_(navigator) {
-    QObject::connect(&navigator, &Navigator::pageOpened, &receiver_,
-                     [this](pages::ExercisePage *page, int number) { opened(page, number); });
-}
-
-void Recording::opened(pages::ExercisePage *page, int number) {
-    if (recorder_) {
-        recorder_->watch(page, number);
-        return;
-    }
-    QElapsedTimer since;
-    since.start();
-    waiting_.push_back({page, number, since});
-    // Reading the record and the device's settings would hold up the first
-    // frame; they come in a turn of the event loop of their own after it.
-    toolkit::afterFirstPaint(page, &receiver_, [this] { QTimer::singleShot(0, &receiver_, [this] { start(); }); });
-}
-
-void Recording::start() {
-    if (recorder_)
-        return;
-    store_.emplace(record::Store::defaultPath());
-    recorder_.emplace(*store_, record::deviceActor(), record::launch().registration);
+Recording::Recording(Navigator &navigator) : store_(record::Store::defaultPath()), recorder_(store_, record::deviceActor(), record::launch().registration) {
+    QObject::connect(&navigator, &Navigator::pageOpened, &recorder_, &record::Recorder::watch);
     // Said once; the drill goes on without the record.
-    QObject::connect(&*store_, &record::Store::failed, &navigator_, [this](const QString &message) {
+    QObject::connect(&store_, &record::Store::failed, &navigator, [&navigator](const QString &message) {
         auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("面積ドリル"), message, QMessageBox::Ok,
-                                    navigator_.mainWindow());
+                                    navigator.mainWindow());
         box->setObjectName(QStringLiteral("recordMessage"));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });
-    for (Waiting &w : std::exchange(waiting_, {}))
-        if (w.page)
-            recorder_->watch(w.page, w.number, w.opened);
     if (const auto lrs = record::systemLrsSettings())
-        sender_ = record::startSending(*store_, *lrs, 5s, nullptr);  // a setting it cannot use, it says
+        sender_ = record::startSending(store_, *lrs, 5s, nullptr);  // a setting it cannot use, it says
 }
 
 Recording::~Recording() = default;

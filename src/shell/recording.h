@@ -7,13 +7,7 @@
 #include "recorder.h"
 #include "store.h"
 
-#include <QElapsedTimer>
-#include <QObject>
-#include <QPointer>
-
 #include <memory>
-#include <optional>
-#include <vector>
 
 namespace shell {
 
@@ -21,27 +15,14 @@ class Navigator;
 
 // Records every page that `navigator` opens into the device's record, and
 // sends it to the school's record store when the system's settings name one.
-// The record is read and its settings looked up once the first page is on
-// the screen; that page is recorded from its opening all the same.
 class Recording {
 public:
     explicit Recording(Navigator &navigator);
     ~Recording();
 
 private:
-    void opened(pages::ExercisePage *page, int number);
-    void start();
-
-    Navigator &navigator_;
-    QObject receiver_;  // of the navigator's signals and the first frame, for as long as this lives
-    struct Waiting {
-        QPointer<pages::ExercisePage> page;
-        int number;
-        QElapsedTimer opened;
-    };
-    std::vector<Waiting> waiting_;  // opened before the record started
-    std::optional<record::Store> store_;
-    std::optional<record::Recorder> recorder_;
+    record::Store store_;
+    record::Recorder recorder_;
     std::unique_ptr<QObject> sender_;
 };
 
