@@ -71,7 +71,7 @@ class NavigationTest : public QObject {
 private slots:
     void cleanup();
     void startsOnPageOneAlone();
-    void pageOneIsRecordedFromItsOpening();
+    void pageOneIsRecordedFromItsFirstClick();
     void everyContentsButtonOpensItsPage();
     void revisitedPageComesBackEmpty();
     void exitEndsEverything_data();
@@ -105,9 +105,9 @@ void NavigationTest::startsOnPageOneAlone() {
     QVERIFY(!w->findChild<QPushButton *>("Command4")->isEnabled());
 }
 
-// The record opens only after page 1's first frame; page 1's visit, opened
-// before it, is recorded all the same.
-void NavigationTest::pageOneIsRecordedFromItsOpening() {
+// A draw and a grading the moment page 1 is there, before its first frame
+// has been painted, are in the record.
+void NavigationTest::pageOneIsRecordedFromItsFirstClick() {
     QStandardPaths::setTestModeEnabled(true);
     const QString path = record::Store::defaultPath();
     QFile::remove(path);
@@ -117,8 +117,6 @@ void NavigationTest::pageOneIsRecordedFromItsOpening() {
         nav.start();
         auto *page = qobject_cast<pages::ExercisePage *>(nav.mainWindow());
         QVERIFY(page);
-        QVERIFY(QTest::qWaitForWindowExposed(page));
-        QTest::qWait(50);  // the turn after the first frame has come
         for (int i = 0; i < 60; ++i)
             random_.push({300 + 7 * i});
         click(page, page->definition().draws.front().button);
