@@ -209,7 +209,8 @@ def check_contents(app, t, page_count):
 # exit, now and then crashes in a sanitized build while the web engine's
 # threads wind down. That is a fault of the sanitizer's runtime, not a finding
 # about the program: such a run is made once more, and that run must pass all.
-TRACER_CRASH = "LeakSanitizer has encountered a fatal error"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from tracer_retry import tracer_crashed  # noqa: E402
 
 
 running = []  # the program of the current run, for the watchdog
@@ -252,7 +253,7 @@ def main():
 
     t = Checks()
     output = run([sys.argv[1]], int(sys.argv[2]), t)
-    if output is not None and TRACER_CRASH in output:
+    if output is not None and tracer_crashed(output):
         sys.stdout.write(output)
         print("# LeakSanitizer's tracer crashed at exit; once more")
         t = Checks()
