@@ -29,11 +29,16 @@ def all_passed(output):
 
 
 def run(argv):
-    result = subprocess.run(argv, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-    output = result.stdout.decode(errors="replace")
-    sys.stdout.write(output)
-    sys.stdout.flush()
-    return result.returncode, output
+    """One run: its status and output, the output passed on as it comes (a
+    run that hangs until CTest's timeout still shows how far it got)."""
+    output = []
+    with subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=subprocess.STDOUT) as program:
+        for line in program.stdout:
+            text = line.decode(errors="replace")
+            sys.stdout.write(text)
+            sys.stdout.flush()
+            output.append(text)
+    return program.returncode, "".join(output)
 
 
 def main(argv):
