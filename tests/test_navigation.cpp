@@ -4,14 +4,13 @@
 #include "contentspage.h"
 #include "exercisepage.h"
 #include "navigator.h"
+#include "record/visit.h"
 #include "recording.h"
 #include "registry.h"
 #include "support/pagetesting.h"
 #include "support/testpages.h"
 
 #include <QApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -126,13 +125,7 @@ void NavigationTest::pageOneIsRecordedFromItsFirstClick() {
     }
     QStringList verbs;
     for (const record::StoredLine &line : record::Store(path).read())
-        verbs << QJsonDocument::fromJson(line.json)
-                     .object()
-                     .value(QLatin1String("verb"))
-                     .toObject()
-                     .value(QLatin1String("id"))
-                     .toString()
-                     .section(QLatin1Char('/'), -1);
+        verbs << testing::verbName(testing::json(line));
     QCOMPARE(verbs, QStringList({"attempted", "answered", "answered", "completed"}));
     QFile::remove(path);
 }

@@ -96,7 +96,7 @@ private:
     quint16 port_ = 0;
 };
 
-QJsonObject json(const record::StoredLine &line) { return QJsonDocument::fromJson(line.json).object(); }
+using testing::json;
 
 QString registrationOf(const std::vector<record::StoredLine> &lines) {
     return json(lines.front())[QLatin1String("context")][QLatin1String("registration")].toString();
@@ -165,7 +165,7 @@ void TestLrs::arrives() {
     }
     QStringList verbs, responses, success;
     for (const QJsonValue &s : arrived) {
-        verbs << s[QLatin1String("verb")][QLatin1String("id")].toString().section(QLatin1Char('/'), -1);
+        verbs << testing::verbName(s.toObject());
         success << s[QLatin1String("result")][QLatin1String("success")].toVariant().toString();
     }
     QCOMPARE(verbs, QStringList({"attempted", "answered", "answered", "answered", "answered", "viewed", "viewed", "completed"}));

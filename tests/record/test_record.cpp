@@ -30,7 +30,8 @@ namespace {
 
 const record::Actor kActor{QStringLiteral("https://school.example.jp/"), QStringLiteral("p-0042")};
 
-QJsonObject json(const record::StoredLine &line) { return QJsonDocument::fromJson(line.json).object(); }
+using testing::json;
+using testing::verbName;
 
 QString at(const QJsonObject &o, const QString &path) {
     QJsonValue v = o;
@@ -38,8 +39,6 @@ QString at(const QJsonObject &o, const QString &path) {
         v = v.isArray() ? v.toArray().at(key.toInt()) : v.toObject().value(key);
     return v.isString() ? v.toString() : QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
 }
-
-QString verbName(const QJsonObject &statement) { return at(statement, QStringLiteral("verb.id")).section(QLatin1Char('/'), -1); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The menseki developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One recorded visit of a page, as the record's tests drive it.
+// One recorded visit of a page, as the record's tests drive it, and reading
+// back what the record kept.
 #pragma once
 
 #include "recorder.h"
@@ -8,7 +9,18 @@
 #include "store.h"
 #include "support/pagetesting.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace testing {
+
+// A kept line's statement.
+inline QJsonObject json(const record::StoredLine &line) { return QJsonDocument::fromJson(line.json).object(); }
+
+// The last part of a statement's verb: "attempted", "answered", "completed"…
+inline QString verbName(const QJsonObject &statement) {
+    return statement[QLatin1String("verb")][QLatin1String("id")].toString().section(QLatin1Char('/'), -1);
+}
 
 // Page 5, which has two slots and a hint: a draw, a grading with both
 // boxes empty, one with the first slot right, a hold of each hold button,
